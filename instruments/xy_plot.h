@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "xy_plot_channel.h"
+
+class QChart;
+class QChartView;
+class QIODevice;
+class QLineSeries;
+class XYPlotAxis;
+class XYPlotToolbar;
+class XYPlotView;
+
+// An XY chart instrument over Qt Charts: channels by index, axes that follow the data, a legend,
+// a data cursor and a toolbar inside the chart. Points are buffered and reach the chart once per
+// event-loop pass (see flush()).
+class XYPlot : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString titleText READ titleText WRITE setTitleText)
+    Q_PROPERTY(int channelCount READ channelCount WRITE setChannelCount)
+    Q_PROPERTY(bool showResumeButton READ showResumeButton WRITE setShowResumeButton)
+    Q_PROPERTY(bool showPauseButton READ showPauseButton WRITE setShowPauseButton)
+    Q_PROPERTY(bool showZoomOutButton READ showZoomOutButton WRITE setShowZoomOutButton)
+    Q_PROPERTY(bool showZoomInButton READ showZoomInButton WRITE setShowZoomInButton)
+    Q_PROPERTY(bool showZoomBoxButton READ showZoomBoxButton WRITE setShowZoomBoxButton)
+    Q_PROPERTY(bool showCursorButton READ showCursorButton WRITE setShowCursorButton)
+    Q_PROPERTY(bool showEditButton READ showEditButton WRITE setShowEditButton)
+    Q_PROPERTY(bool showCopyButton READ showCopyButton WRITE setShowCopyButton)
+    Q_PROPERTY(bool showSaveButton READ showSaveButton WRITE setShowSaveButton)
+    Q_PROPERTY(double xMin READ xMin WRITE setXMin)
+    Q_PROPERTY(double xSpan READ xSpan WRITE setXSpan)
+    Q_PROPERTY(double yMin READ yMin WRITE setYMin)
+    Q_PROPERTY(double ySpan READ ySpan WRITE setYSpan)
+    Q_PROPERTY(QString xAxisTitle READ xAxisTitle WRITE setXAxisTitle)
+    Q_PROPERTY(QString yAxisTitle READ yAxisTitle WRITE setYAxisTitle)
+    Q_PROPERTY(bool legendVisible READ legendVisible WRITE setLegendVisible)
+
+public:
+    enum class Button { Resume, Pause, ZoomOut, ZoomIn, ZoomBox, Cursor, Edit, Copy, Save };
+
+    explicit XYPlot(QWidget* parent = nullptr);
+    ~XYPlot() override;
+
+    QString titleText() const;
+    void setTitleText(const QString& text);
+
+    // Throws std::out_of_range naming the index and the count.
+    XYPlotChannel& channel(int index);
+    const XYPlotChannel& channel(int index) const;
+    int channelCount() const { return static_cast<int>(channels_.size()); }
+    // New channels are "Channel 1", "Channel 2", ... in the default red.
+    void setChannelCount(int count);
+
+    bool showResumeButton() const { return buttonShown(Button::Resume); }
+    void setShowResumeButton(bool show) { setButtonShown(Button::Resume, show); }
+    bool showPauseButton() const { return buttonShown(Button::Pause); }
+    void setShowPauseButton(bool show) { setButtonShown(Button::Pause, show); }
+    bool showZoomOutButton() const { return buttonShown(Button::ZoomOut); }
+    void setShowZoomOutButton(bool show) { setButtonShown(Button::ZoomOut, show); }
+    bool showZoomInButton() const { return buttonShown(Button::ZoomIn); }
+    void setShowZoomInButton(bool show) { setButtonShown(Button::ZoomIn, show); }
+    bool showZoomBoxButton() const { return buttonShown(Button::ZoomBox); }
+    void setShowZoomBoxButton(bool show) { setButtonShown(Button::ZoomBox, show); }
+    bool showCursorButton() const { return buttonShown(Button::Cursor); }
+    void setShowCursorButton(bool show) { setButtonShown(Button::Cursor, show); }
+    bool showEditButton() const { return buttonShown(Button::Edit); }
+    void setShowEditButton(bool show) { setButtonShown(Button::Edit, show); }
+    bool showCopyButton() const { return buttonShown(Button::Copy); }
+    void setShowCopyButton(bool show) { setButtonShown(Button::Copy, show); }
+    bool showSaveButton() const { return buttonShown(Button::Save); }
+    void setShowSaveButton(bool show) { setButtonShown(Button::Save, show); }
+    bool buttonShown(Button button) const;
+    void setButtonShown(Button button, bool show);
+
+    // The ranges shown before the first point arrives.
+    double xMin() const { return xMin_; }
+    void setXMin(double min);
+    double xSpan() const { return xSpan_; }
+    void setXSpan(double span);
+    double yMin() const { return yMin_; }
+    void setYMin(double min);
+    double ySpan() const { return ySpan_; }
+    void setYSpan(double span);
+
+    QString xAxisTitle() const;
+    void setXAxisTitle(const QString& title);
+    QString yAxisTitle() const;
+    void setYAxisTitle(const QString& title);
+
+    bool legendVisible() const { return legendVisible_; }
+    void setLegendVisible(bool visible);
+
+    QChartView* chartView();
+    QChart* chart();
+
+    // The ranges on screen now.
+    double xAxisMin() const;
+    double xAxisMax() const;
+    double yAxisMin() const;
+    double yAxisMax() const;
+
+    // Points the chart's series hold (what is drawn), as opposed to the channel's own count.
+    int displayedCount(int index) const;
+
+    bool isPaused() const { return paused_; }
+    // True while the operator's zoom holds the axes off tracking.
+    bool isZoomed() const { return zoomed_; }
+    bool isCursorActive() const { return cursorActive_; }
+    double cursorX() const { return cursorX_; }
+    void setCursorX(double x);
+
+    // Every channel's points as CSV: "channel,title,x,y" then one row per point.
+    void writeCsv(QIODevice& device) const;
+    // The chart as a picture, without the toolbar.
+    QPixmap picture();
+
+public slots:
+    // Hands pending points to the chart now; normally done by the deferred flush.
+    void flush();
+    void pause();
+    void resume();
+    void zoomIn();
+    void zoomOut();
+    // Shows the given area in axis units and holds tracking off.
+    void zoomTo(const QRectF& area);
+    // Back to the full view with tracking on.
+    void zoomReset();
+    void setZoomBoxMode(bool on);
+    void setCursorActive(bool active);
+    void openEditDialog();
+    void copyToClipboard();
+    void saveWithDialog();
+    bool savePng(const QString& fileName);
+    bool saveCsv(const QString& fileName);
+
+signals:
+    // After pending points have been handed to the chart.
+    void flushed();
+    void viewChanged();
+
+private:
+    struct Trace;
+    void scheduleFlush();
+    void applyChannelLook(int index);
+    void fitAxes();
+    void updateToolbarState();
+    void setView(double x0, double x1, double y0, double y1);
+    bool dataBounds(QRectF& bounds) const;
+
+    std::vector<std::unique_ptr<Trace>> channels_;
+    QChart* chart_ = nullptr;
+    XYPlotView* view_ = nullptr;
+    XYPlotToolbar* toolbar_ = nullptr;
+    XYPlotAxis* xAxis_ = nullptr;
+    XYPlotAxis* yAxis_ = nullptr;
+    double xMin_ = 0.0, xSpan_ = 100.0, yMin_ = 0.0, ySpan_ = 100.0;
+    bool legendVisible_ = true;
+    bool flushScheduled_ = false;
+    bool paused_ = false;
+    bool zoomed_ = false;
+    bool cursorActive_ = false;
+    double cursorX_ = 0.0;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+
+// One trace of an XYPlot. The channel only holds the points and the looks; the plot decides when
+// the points reach the screen, so that a burst of addXY calls costs one repaint.
+class XYPlotChannel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name WRITE setName)
+    Q_PROPERTY(QString title READ title WRITE setTitle)
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(bool visibleInLegend READ visibleInLegend WRITE setVisibleInLegend)
+    Q_PROPERTY(bool visible READ isVisible WRITE setVisible)
+
+public:
+    explicit XYPlotChannel(const QString& name, QObject* parent = nullptr);
+
+    QString name() const { return name_; }
+    void setName(const QString& name);
+    QString title() const { return title_; }
+    void setTitle(const QString& title);
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+    bool visibleInLegend() const { return visibleInLegend_; }
+    void setVisibleInLegend(bool visible);
+    // Whether the trace is drawn at all (the edit dialog switches it).
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible);
+
+    void clear();
+    void addXY(double x, double y);
+    int count() const { return static_cast<int>(points_.size()); }
+    // Throws std::out_of_range naming the index and the count.
+    QPointF point(int i) const;
+    const QList<QPointF>& points() const { return points_; }
+
+    // Linear interpolation between the neighbouring points, in the order they were added;
+    // NaN when x lies outside the trace or the trace is empty.
+    double valueAt(double x) const;
+
+signals:
+    void pointsChanged();
+    void appearanceChanged();
+
+private:
+    QString name_;
+    QString title_;
+    QColor color_{Qt::red};
+    bool visibleInLegend_ = true;
+    bool visible_ = true;
+    QList<QPointF> points_;
+};
