@@ -14,6 +14,9 @@ constexpr int kNoJammer = 16;      // an activeJammer that matches no shown beam
 constexpr double kFloorDb = -80.0; // stands for any level at or below kThresholdDb
 constexpr double kThresholdDb = -60.0;
 
+// Any level at or below the threshold stands as the floor value.
+constexpr double floorLevel(double levelDb) { return levelDb <= kThresholdDb ? kFloorDb : levelDb; }
+
 // All numerical state of the demonstrator and its two computation cycles. Every array is a
 // fixed-size member: a cycle allocates nothing. Beams are numbered 0..31 (the console shows
 // 0..15 as 1..16); bins 0..1023, with sin(angle) = bin / 512 for bins 0..511.

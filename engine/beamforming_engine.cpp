@@ -1,0 +1,72 @@
+#include "beamforming_engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr int kManualPolarStep = 8;
+constexpr int kScanPolarStep = 16;
+constexpr int kShownBins = kBins / 2;  // the half-space in front of the array
+}  // namespace
+
+BeamformingEngine::BeamformingEngine(TransformSet& transforms) : transforms_(transforms) {
+    for (int g = 0; g < kElements; ++g) beamExcitation_[g][g] = {1.0, 0.0};
+    // Period 31 and shifted by one element: weight 30 is zero and weights 0 and 31 agree.
+    for (int i = 0; i < kElements; ++i) {
+        apertureWindow_[i] = 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * (i + 1) / 31.0));
+    }
+}
+
+void BeamformingEngine::manualCycle(const OperatorSettings& settings, ChartPort& port) {
+    runningMax_ = kThresholdDb;
+    clearCharts(port);
+    computeElementSignals(settings.windowOn);
+    for (int beam = 0; beam < kElements; ++beam) computeBeamLevels(beam, settings, false);
+    computeEnvelope();
+    emitPolarTrace(kManualPolarStep, port);
+    emitTraces(0, kShownBeams - 1, port);
+}
+
+void BeamformingEngine::scanCycle(const OperatorSettings& settings, ChartPort& port) {
+    runningMax_ = kThresholdDb;
+    clearCharts(port);
+    for (auto& row : beamLevelDb_) row.fill(kFloorDb);
+    computeElementSignals(settings.windowOn);
+    if (settings.interferenceAnalysis) {
+        activeFirst = 0;
+        activeLast = kShownBeams - 1;
+        activeJammer = kNoJammer;
+    } else {
+        activeFirst = selectedFirst;
+        activeLast = selectedLast;
+        activeJammer = selectedJammer;
+    }
+    // The window fields are public; a window reaching past the shown beams would have no
+    // chart channel to go to, so it is cut to them.
+    const int first = std::max(activeFirst, 0);
+    const int last = std::min(activeLast, kShownBeams - 1);
+    for (int beam = first; beam <= last; ++beam) computeBeamLevels(beam, settings, true);
+    computeEnvelope();
+    emitPolarTrace(kScanPolarStep, port);
+    emitTraces(first, last, port);
+}
+
+void BeamformingEngine::clearCharts(ChartPort& port) const {
+    for (int channel = 0; channel < kShownBeams; ++channel) {
+        port.clearChannel(Chart::iXYPlot1, channel);
+    }
+    port.clearChannel(Chart::iXYPlot2, 0);
+    port.clearChannel(Chart::iXYPlot3, 0);
+}
+
+void BeamformingEngine::emitTraces(int firstBeam, int lastBeam, ChartPort& port) const {
+    for (int beam = firstBeam; beam <= lastBeam; ++beam) {
+        for (int bin = 0; bin < kShownBins; bin += kPlotStep) {
+            port.addPoint(Chart::iXYPlot1, beam, bin, beamLevelDb_[bin][beam]);
+        }
+    }
+    for (int bin = 0; bin < kShownBins; bin += kPlotStep) {
+        port.addPoint(Chart::iXYPlot2, 0, bin, envelopeDb_[bin]);
+    }
+}

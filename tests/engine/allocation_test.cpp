@@ -1,0 +1,47 @@
+// A cycle must not touch the heap: count every operator new while cycles run.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "beamforming_engine.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Counts what it is told without storing it, so that it does not allocate either.
+struct CountingPort : ChartPort {
+    long clears = 0, points = 0;
+    void clearChannel(Chart, int) override { ++clears; }
+    void addPoint(Chart, int, double, double) override { ++points; }
+};
+
+TEST(Allocation, CyclesMakeNoHeapAllocation) {
+    auto engine = std::make_unique<BeamformingEngine>();
+    OperatorSettings settings;
+    settings.windowOn = true;
+    CountingPort port;
+    engine->manualCycle(settings, port);  // first use builds the twiddle table, once
+    const long before = allocations;
+    engine->manualCycle(settings, port);
+    engine->scanCycle(settings, port);
+    settings.interferenceAnalysis = true;
+    engine->scanCycle(settings, port);
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(port.points, 2 * (64 + 16 * 32 + 32) + (32 + 3 * 32 + 32) + (32 + 16 * 32 + 32));
+}
+
+}  // namespace
