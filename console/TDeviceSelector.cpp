@@ -1,0 +1,77 @@
+#include "TDeviceSelector.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ui_TDeviceSelector.h"
+
+TDeviceSelector::TDeviceSelector(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TDeviceSelector>()) {
+    ui->setupUi(this);
+    // A fixed dialog frame: title, system menu and close box, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(363, 301);
+    applyPixelFonts();
+}
+
+TDeviceSelector::~TDeviceSelector() = default;
+
+QLabel* TDeviceSelector::Label1() const {
+    return ui->Label1;
+}
+QLabel* TDeviceSelector::Label2() const {
+    return ui->Label2;
+}
+QLabel* TDeviceSelector::Label3() const {
+    return ui->Label3;
+}
+QPushButton* TDeviceSelector::Button1() const {
+    return ui->Button1;
+}
+
+// Designer stores font sizes in points, but the form is laid out in pixels: the character
+// heights are set here so that the texts keep their size whatever the screen's dots per inch.
+void TDeviceSelector::applyPixelFonts() {
+    struct PixelFont {
+        QWidget* widget;
+        int pixelSize;
+    };
+    // The dialog first, so that the labels override the size they would inherit.
+    const PixelFont fonts[] = {
+        {this, 11},
+        {ui->Label1, 16},
+        {ui->Label2, 16},
+        {ui->Label3, 16},
+    };
+    for (const PixelFont& entry : fonts) {
+        QFont font = entry.widget->font();
+        font.setPixelSize(entry.pixelSize);
+        entry.widget->setFont(font);
+    }
+}
+
+void TDeviceSelector::setVisible(bool visible) {
+    if (visible && !placedOnce_) {
+        // QDialog would centre over its parent window; this dialog belongs in the middle of
+        // the screen's work area. The explicit move also marks the position as chosen, so Qt
+        // leaves it alone on later showings and the dialog comes back where it was closed.
+        centreOnScreen();
+        placedOnce_ = true;
+    }
+    QDialog::setVisible(visible);
+}
+
+void TDeviceSelector::centreOnScreen() {
+    QScreen* target = screen();
+    if (target == nullptr) target = QGuiApplication::primaryScreen();
+    if (target == nullptr) return;
+    const QRect workArea = target->availableGeometry();
+    // The frame is known only once the window has been shown; before that it is the client
+    // area, which is as good as the window manager lets us know.
+    const QRect frame = frameGeometry();
+    const QPoint frameTopLeft(workArea.x() + (workArea.width() - frame.width()) / 2,
+                              workArea.y() + (workArea.height() - frame.height()) / 2);
+    move(frameTopLeft);
+}

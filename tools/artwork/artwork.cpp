@@ -1,0 +1,256 @@
+// Draws the two explanatory pictures of the main window and the application icon:
+//   artwork OUTDIR   writes beam_fan.jpg, weighting_chain.jpg and icon.png into OUTDIR.
+// The outputs are committed in console/resources/; run this again only to change the artwork.
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QString>
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+
+// Wine's Tahoma draws its bold like its regular; the labels of the pictures need a real bold
+// to stay legible over the line work.
+QFont labelFont(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+// A point at distance r from origin, at an angle measured upwards from the horizon.
+QPointF polar(QPointF origin, double r, double degrees) {
+    return {origin.x() + r * std::cos(degrees * kDegree),
+            origin.y() - r * std::sin(degrees * kDegree)};
+}
+
+// A filled arrow head with its tip at `tip`, pointing along `from` -> `tip`.
+void drawArrowHead(QPainter& p, QPointF from, QPointF tip, double length, double halfWidth,
+                   const QColor& colour) {
+    const QPointF d = tip - from;
+    const double n = std::hypot(d.x(), d.y());
+    const QPointF u = d / n;
+    const QPointF side(-u.y(), u.x());
+    const QPointF base = tip - u * length;
+    const QPolygonF head{tip, base + side * halfWidth, base - side * halfWidth};
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(head);
+    p.restore();
+}
+
+// A line ending in an arrow head; the shaft stops inside the head so the tip stays sharp.
+void drawArrow(QPainter& p, QPointF from, QPointF tip, const QColor& colour, double width,
+               double headLength, double headHalfWidth) {
+    const QPointF d = tip - from;
+    const QPointF u = d / std::hypot(d.x(), d.y());
+    p.save();
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(from, tip - u * (headLength * 0.6));
+    p.restore();
+    drawArrowHead(p, from, tip, headLength, headHalfWidth, colour);
+}
+
+// One beam lobe in polar form around `origin`: a narrow petal whose length follows a cosine
+// of the distance from the beam's pointing in sin-space (u = sin of the angle off the antenna
+// axis), as the beams of a linear array are uniform in u, broadening away from the axis.
+QPainterPath lobePath(QPointF origin, double length, double axisDegrees, double uCentre,
+                      double uHalfWidth) {
+    QPainterPath path(origin);
+    const int steps = 180;
+    for (int i = 0; i <= steps; ++i) {
+        const double u = uCentre - uHalfWidth + 2.0 * uHalfWidth * i / steps;
+        if (u <= -1.0 || u >= 1.0) continue;
+        const double offset = (u - uCentre) / uHalfWidth;  // -1 .. 1
+        const double r = length * std::cos(offset * std::numbers::pi / 2.0);
+        path.lineTo(polar(origin, r, axisDegrees + std::asin(u) / kDegree));
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// The fan of 16 virtual beams seen from the antenna: black beams between -8 and 70 degrees,
+// paler neighbours continuing the fan on both sides, the horizon, the two sector limits and
+// the antenna's axis at 27.3 degrees. The window shows only the top 266 rows and writes
+// "16 faisceaux virtuels" over the upper right corner, so both are kept free of drawing.
+QImage drawBeamFan() {
+    QImage image(326, 309, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    const QPointF origin(14.5, 222.5);
+    const double axis = 27.3;
+    const double lobeLength = 200.0;
+    const double uLow = std::sin((-8.0 - axis) * kDegree);
+    const double uHigh = std::sin((70.0 - axis) * kDegree);
+    const double uStep = (uHigh - uLow) / 15.0;
+    const double uHalfWidth = 1.05 * uStep;
+
+    const QColor lobeGrey(165, 165, 165);
+    const QColor darkRed(139, 0, 0);
+    const QColor red(220, 20, 20);
+    const QColor blue(0, 0, 230);
+    const QColor paleBlue(100, 160, 235);
+
+    // Paler lobes first, so the black fan is drawn over them where they overlap.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(lobeGrey, 1.0));
+    for (int k : {-2, -1, 16, 17})
+        p.drawPath(lobePath(origin, lobeLength, axis, uLow + k * uStep, uHalfWidth));
+    p.setPen(QPen(Qt::black, 1.1));
+    for (int k = 0; k < 16; ++k)
+        p.drawPath(lobePath(origin, lobeLength, axis, uLow + k * uStep, uHalfWidth));
+
+    // Horizon, in dark red.
+    p.setPen(QPen(darkRed, 1.6, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(origin, QPointF(306.0, origin.y()));
+    p.setFont(labelFont(12, true));
+    p.drawText(QPointF(262.0, origin.y() - 5.0), QStringLiteral("horizon"));
+
+    // The limits of the black sector, in red.
+    p.setPen(QPen(red, 1.6, Qt::SolidLine, Qt::FlatCap));
+    const QPointF top = polar(origin, 218.0, 70.0);
+    const QPointF bottom = polar(origin, 236.0, -8.0);
+    p.drawLine(origin, top);
+    p.drawLine(origin, bottom);
+    p.setFont(labelFont(13, true));
+    p.drawText(top + QPointF(6.0, 9.0), QStringLiteral("70°"));
+    p.drawText(bottom + QPointF(5.0, 6.0), QStringLiteral("-8°"));
+
+    // The angle between the horizon and the antenna's axis.
+    const double arcRadius = 226.0;
+    p.setPen(QPen(paleBlue, 1.4));
+    p.drawArc(QRectF(origin.x() - arcRadius, origin.y() - arcRadius, 2 * arcRadius, 2 * arcRadius),
+              0, static_cast<int>(std::lround(axis * 16.0)));
+    p.setFont(labelFont(13, true));
+    p.drawText(polar(origin, arcRadius + 6.0, axis / 2.0) + QPointF(0.0, 5.0),
+               QStringLiteral("27°3"));
+
+    // The antenna's axis, in blue.
+    const QPointF axisTip = polar(origin, 252.0, axis);
+    drawArrow(p, origin, axisTip, blue, 1.8, 11.0, 4.5);
+    p.setPen(blue);
+    p.setFont(labelFont(12, true));
+    p.drawText(QPointF(214.0, 82.0), QStringLiteral("Borsight"));
+    p.drawText(QPointF(200.0, 96.0), QStringLiteral("(axe de l’antenne)"));
+
+    // The common origin of the beams: the antenna.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(origin, 2.5, 2.5);
+    return image;
+}
+
+// One channel's weighting: the signal goes down through a phase shifter (a circle, "P") and a
+// variable attenuator (a tall rectangle, "A"), each crossed by the diagonal arrow of an
+// adjustable element. The window shows only the left 92 columns and the top 225 rows.
+QImage drawWeightingChain() {
+    QImage image(108, 229, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    const double x = 54.5;
+    const QColor green(30, 140, 30);
+    const QColor greenFill(150, 220, 150);
+    const QPointF circleCentre(x, 58.0);
+    const double circleRadius = 17.0;
+    const QRectF attenuator(x - 12.0, 104.0, 24.0, 86.0);
+
+    // Signal line, broken by the two elements, with arrow heads showing its way down.
+    p.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(x, 0.0), QPointF(x, circleCentre.y() - circleRadius));
+    p.drawLine(QPointF(x, circleCentre.y() + circleRadius), QPointF(x, attenuator.top()));
+    p.drawLine(QPointF(x, attenuator.bottom()), QPointF(x, 229.0));
+    drawArrowHead(p, QPointF(x, 0.0), QPointF(x, 28.0), 10.0, 4.5, Qt::black);
+    drawArrowHead(p, QPointF(x, 75.0), QPointF(x, 96.0), 10.0, 4.5, Qt::black);
+    drawArrowHead(p, QPointF(x, 190.0), QPointF(x, 218.0), 10.0, 4.5, Qt::black);
+
+    // Phase shifter.
+    p.setPen(QPen(green, 2.0));
+    p.setBrush(greenFill);
+    p.drawEllipse(circleCentre, circleRadius, circleRadius);
+    drawArrow(p, circleCentre + QPointF(-21.0, 21.0), circleCentre + QPointF(22.0, -22.0),
+              Qt::black, 1.5, 8.0, 3.5);
+
+    // Variable attenuator.
+    p.setPen(QPen(green, 2.0));
+    p.setBrush(greenFill);
+    p.drawRect(attenuator);
+    drawArrow(p, QPointF(attenuator.left() - 10.0, attenuator.bottom() - 8.0),
+              QPointF(attenuator.right() + 11.0, attenuator.top() + 6.0), Qt::black, 1.5, 8.0, 3.5);
+
+    p.setPen(Qt::black);
+    p.setFont(labelFont(17, true));
+    p.drawText(QRectF(4.0, circleCentre.y() - 12.0, 22.0, 24.0), Qt::AlignCenter,
+               QStringLiteral("P"));
+    p.drawText(QRectF(4.0, attenuator.center().y() - 12.0, 22.0, 24.0), Qt::AlignCenter,
+               QStringLiteral("A"));
+    return image;
+}
+
+// The application icon: a line drawing of a fan of beam lobes, in black on white.
+QImage drawIcon() {
+    QImage image(128, 128, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const QPointF origin(18.0, 110.0);
+    const double axis = 45.0;
+    const double uStep = 0.22;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int k = -3; k <= 3; ++k)
+        p.drawPath(lobePath(origin, 100.0, axis, k * uStep, 1.05 * uStep));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(origin, 4.0, 4.0);
+    return image;
+}
+
+bool save(const QImage& image, const QString& path, const char* format, int quality) {
+    if (image.save(path, format, quality)) return true;
+    std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Drawing needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: artwork OUTDIR\n");
+        return 2;
+    }
+    const QDir out(args.at(1));
+    if (!out.exists() && !QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "artwork: cannot create %s\n", qPrintable(out.path()));
+        return 1;
+    }
+    bool ok = save(drawBeamFan(), out.filePath(QStringLiteral("beam_fan.jpg")), "JPG", 98);
+    ok = save(drawWeightingChain(), out.filePath(QStringLiteral("weighting_chain.jpg")), "JPG",
+              98) &&
+         ok;
+    ok = save(drawIcon(), out.filePath(QStringLiteral("icon.png")), "PNG", -1) && ok;
+    return ok ? 0 : 1;
+}
