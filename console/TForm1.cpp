@@ -1,0 +1,100 @@
+#include "TForm1.h"
+
+#include <QTimer>
+#include <stdexcept>
+
+#include "TDeviceSelector.h"
+#include "beamforming_engine.h"
+#include "chart_port_adapter.h"
+#include "chart_setup.h"
+#include "led_matrix_lamp_adapter.h"
+#include "sector_selection.h"
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent),
+      Timer1(new QTimer(this)),
+      engine_(std::make_unique<BeamformingEngine>()) {
+    setupUi(this);
+    chartPort_ = std::make_unique<ChartPortAdapter>(*iXYPlot1, *iXYPlot2, *iXYPlot3);
+    targetLamps_ = std::make_unique<LedMatrixLampAdapter>(*iLedMatrix1);
+    jammerLamps_ = std::make_unique<LedMatrixLampAdapter>(*iLedMatrix2);
+
+    connect(Button2, &QPushButton::clicked, this, &TForm1::calcul);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::scrut);
+    connect(iSwitchRocker2, &SwitchRocker::changed, this, &TForm1::manuel);
+    connect(iKnob2, &Knob::positionChanged, this, &TForm1::posazimuthcible);
+    connect(iKnob1, &Knob::positionChanged, this, &TForm1::posazimuthbrouilleur);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(elaborationfaisceaux1, &QAction::triggered, this, &TForm1::Elabfaisc);
+
+    configureCharts(*iXYPlot1, *iXYPlot2, *iXYPlot3);
+    Timer1->setInterval(1000);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->stop();
+    // Knobs at 0 lie in sector 0, as do the engine's start window and jammer beam: the lamps
+    // only have to agree, no selection runs.
+    iLedMatrix1->setIndicatorActive(0, 0, true);
+    iLedMatrix2->setIndicatorActive(0, 0, true);
+    // The design fixes the client area; the menu bar comes on top of it.
+    resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+}
+
+TForm1::~TForm1() = default;
+
+OperatorSettings TForm1::operatorSettings() const {
+    // Beam G has its amplitude on ScrollBar(2G+1) and its phase on ScrollBar(2G+2).
+    const QScrollBar* const amplitude[kShownBeams] = {
+        ScrollBar1,  ScrollBar3,  ScrollBar5,  ScrollBar7,  ScrollBar9,  ScrollBar11,
+        ScrollBar13, ScrollBar15, ScrollBar17, ScrollBar19, ScrollBar21, ScrollBar23,
+        ScrollBar25, ScrollBar27, ScrollBar29, ScrollBar31};
+    const QScrollBar* const phase[kShownBeams] = {
+        ScrollBar2,  ScrollBar4,  ScrollBar6,  ScrollBar8,  ScrollBar10, ScrollBar12,
+        ScrollBar14, ScrollBar16, ScrollBar18, ScrollBar20, ScrollBar22, ScrollBar24,
+        ScrollBar26, ScrollBar28, ScrollBar30, ScrollBar32};
+    OperatorSettings settings;
+    settings.windowOn = CheckBox1->isChecked();
+    settings.interferenceAnalysis = CheckBox2->isChecked();
+    for (int g = 0; g < kShownBeams; ++g) {
+        settings.amplitudePosition[static_cast<std::size_t>(g)] = amplitude[g]->value();
+        settings.phasePosition[static_cast<std::size_t>(g)] = phase[g]->value();
+    }
+    return settings;
+}
+
+void TForm1::calcul() {
+    engine_->manualCycle(operatorSettings(), *chartPort_);
+}
+
+void TForm1::scrut() {
+    engine_->scanCycle(operatorSettings(), *chartPort_);
+}
+
+void TForm1::manuel() {
+    if (!iSwitchRocker2->isActive()) {
+        Timer1->stop();
+        return;
+    }
+    Timer1->start();  // restarts the interval: the first scan comes one second from now
+    if (!Timer1->isActive()) {
+        throw std::runtime_error("Not enough timers available");
+    }
+}
+
+void TForm1::posazimuthcible() {
+    selectTarget(*engine_, iKnob2->position(), *targetLamps_);
+}
+
+void TForm1::posazimuthbrouilleur() {
+    selectJammer(*engine_, iKnob1->position(), *jammerLamps_);
+}
+
+void TForm1::Exit1Click() {
+    close();
+}
+
+void TForm1::Elabfaisc() {
+    if (deviceSelector_ == nullptr) {
+        throw std::logic_error("The information dialog was not created");
+    }
+    deviceSelector_->exec();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "operator_settings.h"
+#include "ui_TForm1.h"
+
+class BeamformingEngine;
+class ChartPortAdapter;
+class LedMatrixLampAdapter;
+class QTimer;
+class TDeviceSelector;
+
+// The console's main window. Every control of the design is a public member under its design
+// name (from Ui::TForm1), so that the window can be checked control by control. The window owns
+// the one engine; operator settings live only in the controls and are read when a cycle starts.
+class TForm1 : public QMainWindow, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    static constexpr int kClientWidth = 1288;
+    static constexpr int kClientHeight = 741;
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The information dialog shown by the Help item. It is created once by the application
+    // and only shown from here, never created or destroyed.
+    void setDeviceSelector(TDeviceSelector* dialog) { deviceSelector_ = dialog; }
+    TDeviceSelector* deviceSelector() const { return deviceSelector_; }
+
+    const BeamformingEngine& engine() const { return *engine_; }
+
+    // The check boxes and the 32 sliders as they stand now.
+    OperatorSettings operatorSettings() const;
+
+    // The scan timer; only the switch turns it on and off.
+    QTimer* const Timer1;
+
+public slots:
+    void calcul();
+    void scrut();
+    void manuel();
+    void posazimuthcible();
+    void posazimuthbrouilleur();
+    void Exit1Click();
+    void Elabfaisc();
+
+private:
+    std::unique_ptr<BeamformingEngine> engine_;  // about 300 KB of tables: kept off the stack
+    std::unique_ptr<ChartPortAdapter> chartPort_;
+    std::unique_ptr<LedMatrixLampAdapter> targetLamps_;
+    std::unique_ptr<LedMatrixLampAdapter> jammerLamps_;
+    TDeviceSelector* deviceSelector_ = nullptr;
+};

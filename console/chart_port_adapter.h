@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+#include "chart_port.h"
+
+class XYPlot;
+
+// The engine's chart output, sent straight to the window's three charts: a channel is reached
+// by its index in the chart's channel list, and each call goes to it at once. The charts batch
+// the repaint themselves.
+class ChartPortAdapter : public ChartPort {
+public:
+    ChartPortAdapter(XYPlot& beamPatterns, XYPlot& envelope, XYPlot& polar);
+
+    void clearChannel(Chart chart, int channel) override;
+    void addPoint(Chart chart, int channel, double x, double y) override;
+
+private:
+    XYPlot& plot(Chart chart) const;
+
+    std::array<XYPlot*, 3> plots_;
+};

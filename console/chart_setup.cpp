@@ -1,0 +1,89 @@
+#include "chart_setup.h"
+
+#include <QColor>
+#include <QString>
+#include <initializer_list>
+#include <span>
+
+#include "xy_plot.h"
+
+namespace {
+
+struct ChannelLook {
+    const char* name;
+    const char* title;
+    QRgb color;
+    bool inLegend;
+};
+
+using Button = XYPlot::Button;
+
+struct ChartLook {
+    const char* title;
+    std::span<const ChannelLook> channels;
+    double xMin, xSpan, yMin, ySpan;  // the view before the first point; the axes track after
+    std::initializer_list<Button> hiddenButtons;
+};
+
+// Beam i of the engine is channel i, shown to the operator as number i + 1. Only the first
+// title is capitalised; the operators know the chart that way.
+constexpr ChannelLook kBeamChannels[] = {
+    {"Channel[0]", "Faisceau1", 0xFF8080, true},   {"Channel[1]", "faisceau2", 0xFFFF80, true},
+    {"Channel[2]", "faisceau3", 0x80FF80, true},   {"Channel[3]", "faisceau4", 0x00FF80, true},
+    {"Channel[4]", "faisceau5", 0x0080FF, true},   {"Channel[5]", "faisceau6", 0xFF80C0, true},
+    {"Channel[6]", "faisceau7", 0xFF80FF, true},   {"Channel[7]", "faisceau8", 0xFF0000, true},
+    {"Channel[8]", "faisceau9", 0xFFFF00, true},   {"Channel[9]", "faisceau10", 0xFF00FF, true},
+    {"Channel[10]", "faisceau11", 0xFF8000, true}, {"Channel[11]", "faisceau12", 0x0000FF, true},
+    {"Channel[12]", "faisceau13", 0x8000FF, true}, {"Channel[13]", "faisceau14", 0xFFFFFF, true},
+    {"Channel[14]", "faisceau15", 0xC0C0C0, true}, {"Channel[15]", "faisceau16", 0x8080FF, true},
+};
+
+// The envelope and the polar trace are one red line each; a legend entry would say nothing.
+constexpr ChannelLook kSingleChannel[] = {{"Channel 1", "Channel 1", 0xFF0000, false}};
+
+const ChartLook kCharts[] = {
+    {"Beamforming FFT", kBeamChannels, 0, 512, -60, 60, {}},
+    {"Faisceau résultant beamformer",
+     kSingleChannel,
+     0,
+     511,
+     -60,
+     60,
+     {Button::Resume, Button::Pause}},
+    {"Faisceau résultant",
+     kSingleChannel,
+     0,
+     4,
+     0,
+     4,
+     {Button::Resume, Button::Pause, Button::ZoomBox, Button::Cursor, Button::Edit}},
+};
+
+void apply(const ChartLook& look, XYPlot& plot) {
+    plot.setTitleText(QString::fromUtf8(look.title));
+    plot.setChannelCount(static_cast<int>(look.channels.size()));
+    for (int i = 0; i < plot.channelCount(); ++i) {
+        const ChannelLook& c = look.channels[static_cast<std::size_t>(i)];
+        XYPlotChannel& channel = plot.channel(i);
+        channel.setName(QString::fromUtf8(c.name));
+        channel.setTitle(QString::fromUtf8(c.title));
+        channel.setColor(QColor::fromRgb(c.color));
+        channel.setVisibleInLegend(c.inLegend);
+    }
+    plot.setXMin(look.xMin);
+    plot.setXSpan(look.xSpan);
+    plot.setYMin(look.yMin);
+    plot.setYSpan(look.ySpan);
+    for (Button button : look.hiddenButtons) {
+        plot.setButtonShown(button, false);
+    }
+}
+
+}  // namespace
+
+void configureCharts(XYPlot& iXYPlot1, XYPlot& iXYPlot2, XYPlot& iXYPlot3) {
+    XYPlot* const plots[] = {&iXYPlot1, &iXYPlot2, &iXYPlot3};
+    for (std::size_t i = 0; i < std::size(kCharts); ++i) {
+        apply(kCharts[i], *plots[i]);
+    }
+}

@@ -1,0 +1,77 @@
+#include "console_snapshot.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <iostream>
+#include <memory>
+
+#include "TForm1.h"
+#include "chart_flush_watch.h"
+#include "console_fonts.h"
+
+namespace {
+
+constexpr int kFlushTimeoutMs = 10000;
+
+std::unique_ptr<QApplication> makeApplicationIfNone() {
+    if (QCoreApplication::instance() != nullptr) return nullptr;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // QApplication keeps references to these for its whole life.
+    static int argc = 1;
+    static char name[] = "beamform";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+void applySettings(TForm1& form, const OperatorSettings& settings) {
+    form.CheckBox1->setChecked(settings.windowOn);
+    form.CheckBox2->setChecked(settings.interferenceAnalysis);
+    for (int g = 0; g < kShownBeams; ++g) {
+        const auto i = static_cast<std::size_t>(g);
+        const QString amplitude = QStringLiteral("ScrollBar%1").arg(2 * g + 1);
+        const QString phase = QStringLiteral("ScrollBar%1").arg(2 * g + 2);
+        form.findChild<QScrollBar*>(amplitude)->setValue(settings.amplitudePosition[i]);
+        form.findChild<QScrollBar*>(phase)->setValue(settings.phasePosition[i]);
+    }
+}
+
+}  // namespace
+
+int writeConsoleSnapshot(const ToolRequest& request) {
+    const std::unique_ptr<QApplication> ownApplication = makeApplicationIfNone();
+    installConsoleFonts();
+
+    TForm1 form;
+    form.setAttribute(Qt::WA_DontShowOnScreen);  // rendered for the picture, never on a screen
+    form.show();
+
+    applySettings(form, request.settings);
+    // Through the knobs, so their handlers light the lamps and set the beam window.
+    if (request.target) form.iKnob2->setPosition(*request.target);
+    if (request.jammer) form.iKnob1->setPosition(*request.jammer);
+
+    ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
+    if (request.scanSnapshot) {
+        // The first tick would come a second later; the picture is taken long before.
+        form.iSwitchRocker2->setActive(true);
+        form.manuel();
+        for (int i = 0; i < request.cycles; ++i)
+            form.scrut();
+    } else {
+        form.calcul();
+    }
+    const bool anyCycle = !request.scanSnapshot || request.cycles > 0;
+    if (anyCycle && !watch.wait(kFlushTimeoutMs)) {
+        std::cerr << "beamform: the charts did not draw, nothing written to "
+                  << request.snapshotFile << '\n';
+        return 2;
+    }
+    const QPixmap picture = form.grab();
+    if (!picture.save(QString::fromStdString(request.snapshotFile), "PNG")) {
+        std::cerr << "beamform: cannot write " << request.snapshotFile << '\n';
+        return 1;
+    }
+    return 0;
+}

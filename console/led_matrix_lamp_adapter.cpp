@@ -1,0 +1,7 @@
+#include "led_matrix_lamp_adapter.h"
+
+#include "led_matrix.h"
+
+void LedMatrixLampAdapter::setLamp(int index, bool lit) {
+    matrix_.setIndicatorActive(0, index, lit);
+}
