@@ -9,15 +9,16 @@ namespace {
 // Upper bound of each sector, in degrees. Bound 9 is 56.5 rather than 56.25, as the knob's
 // scale has always been printed. Every bound is a multiple of 1/8, so single precision holds
 // it exactly and comparing a double position against it is exact.
-constexpr float kSectorBounds[kSectors] = {5.625f,  11.25f,  16.875f, 22.5f,  28.125f, 33.75f,
-                                           39.375f, 45.0f,   50.625f, 56.5f,  61.875f, 67.5f,
-                                           73.125f, 78.75f,  84.375f, 90.0f};
+constexpr float kSectorBounds[kSectors] = {5.625f,  11.25f, 16.875f, 22.5f, 28.125f, 33.75f,
+                                           39.375f, 45.0f,  50.625f, 56.5f, 61.875f, 67.5f,
+                                           73.125f, 78.75f, 84.375f, 90.0f};
 
 constexpr int kLastWindowStart = kShownBeams - 3;  // the window never runs past beam 15
 
 // Lights the lamp of `position`'s sector alone; returns the sector, if any.
 std::optional<int> showSector(double position, LampRow& lamps) {
-    for (int lamp = 0; lamp < kSectors; ++lamp) lamps.setLamp(lamp, false);
+    for (int lamp = 0; lamp < kSectors; ++lamp)
+        lamps.setLamp(lamp, false);
     const std::optional<int> sector = sectorOf(position);
     if (sector) lamps.setLamp(*sector, true);
     return sector;

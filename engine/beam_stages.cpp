@@ -8,9 +8,11 @@
 
 void BeamformingEngine::computeElementSignals(bool windowOn) {
     for (int m = 0; m < kElements; ++m) {
-        for (int g = 0; g < kElements; ++g) columnIn_[g] = beamExcitation_[g][m];
+        for (int g = 0; g < kElements; ++g)
+            columnIn_[g] = beamExcitation_[g][m];
         transforms_.elementSamples(columnIn_.data(), columnOut_.data());
-        for (int h = 0; h < kElements; ++h) elementSignals_[h][m] = columnOut_[h];
+        for (int h = 0; h < kElements; ++h)
+            elementSignals_[h][m] = columnOut_[h];
     }
     if (!windowOn) return;
     for (int h = 0; h < kElements; ++h) {
@@ -29,10 +31,12 @@ void BeamformingEngine::computeBeamLevels(int beam, const OperatorSettings& sett
     }
     if (nullJammer && beam == activeJammer) {
         // Suppression overwrites whatever the beam would have shown.
-        for (auto& row : beamLevelDb_) row[beam] = kFloorDb;
+        for (auto& row : beamLevelDb_)
+            row[beam] = kFloorDb;
         return;
     }
-    for (int h = 0; h < kElements; ++h) columnIn_[h] = elementSignals_[h][beam];
+    for (int h = 0; h < kElements; ++h)
+        columnIn_[h] = elementSignals_[h][beam];
     transforms_.beamSpectrum(columnIn_.data(), beamSpectrum_.data());
 
     const bool weighted = beam < kShownBeams;
@@ -41,7 +45,8 @@ void BeamformingEngine::computeBeamLevels(int beam, const OperatorSettings& sett
     double sinPhase = 1.0;
     if (weighted) {
         amplitude = -static_cast<double>(settings.amplitudePosition[beam]) * 0.01;
-        const double phase = settings.phasePosition[beam] * (1.0 / 360.0) * (2.0 * std::numbers::pi);
+        const double phase =
+            settings.phasePosition[beam] * (1.0 / 360.0) * (2.0 * std::numbers::pi);
         cosPhase = std::cos(phase);
         sinPhase = std::sin(phase);
     }

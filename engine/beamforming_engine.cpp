@@ -11,7 +11,8 @@ constexpr int kShownBins = kBins / 2;  // the half-space in front of the array
 }  // namespace
 
 BeamformingEngine::BeamformingEngine(TransformSet& transforms) : transforms_(transforms) {
-    for (int g = 0; g < kElements; ++g) beamExcitation_[g][g] = {1.0, 0.0};
+    for (int g = 0; g < kElements; ++g)
+        beamExcitation_[g][g] = {1.0, 0.0};
     // Period 31 and shifted by one element: weight 30 is zero and weights 0 and 31 agree.
     for (int i = 0; i < kElements; ++i) {
         apertureWindow_[i] = 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * (i + 1) / 31.0));
@@ -22,7 +23,8 @@ void BeamformingEngine::manualCycle(const OperatorSettings& settings, ChartPort&
     runningMax_ = kThresholdDb;
     clearCharts(port);
     computeElementSignals(settings.windowOn);
-    for (int beam = 0; beam < kElements; ++beam) computeBeamLevels(beam, settings, false);
+    for (int beam = 0; beam < kElements; ++beam)
+        computeBeamLevels(beam, settings, false);
     computeEnvelope();
     emitPolarTrace(kManualPolarStep, port);
     emitTraces(0, kShownBeams - 1, port);
@@ -31,7 +33,8 @@ void BeamformingEngine::manualCycle(const OperatorSettings& settings, ChartPort&
 void BeamformingEngine::scanCycle(const OperatorSettings& settings, ChartPort& port) {
     runningMax_ = kThresholdDb;
     clearCharts(port);
-    for (auto& row : beamLevelDb_) row.fill(kFloorDb);
+    for (auto& row : beamLevelDb_)
+        row.fill(kFloorDb);
     computeElementSignals(settings.windowOn);
     if (settings.interferenceAnalysis) {
         activeFirst = 0;
@@ -46,7 +49,8 @@ void BeamformingEngine::scanCycle(const OperatorSettings& settings, ChartPort& p
     // chart channel to go to, so it is cut to them.
     const int first = std::max(activeFirst, 0);
     const int last = std::min(activeLast, kShownBeams - 1);
-    for (int beam = first; beam <= last; ++beam) computeBeamLevels(beam, settings, true);
+    for (int beam = first; beam <= last; ++beam)
+        computeBeamLevels(beam, settings, true);
     computeEnvelope();
     emitPolarTrace(kScanPolarStep, port);
     emitTraces(first, last, port);

@@ -7,15 +7,17 @@
 #include "operator_settings.h"
 #include "transform_set.h"
 
-constexpr int kElements = 32;      // array elements, and source beams
-constexpr int kBins = 1024;        // bins of a beam spectrum; 0..511 span 0..90 degrees
-constexpr int kPlotStep = 16;      // the beam and envelope charts show every 16th bin
-constexpr int kNoJammer = 16;      // an activeJammer that matches no shown beam
-constexpr double kFloorDb = -80.0; // stands for any level at or below kThresholdDb
+constexpr int kElements = 32;       // array elements, and source beams
+constexpr int kBins = 1024;         // bins of a beam spectrum; 0..511 span 0..90 degrees
+constexpr int kPlotStep = 16;       // the beam and envelope charts show every 16th bin
+constexpr int kNoJammer = 16;       // an activeJammer that matches no shown beam
+constexpr double kFloorDb = -80.0;  // stands for any level at or below kThresholdDb
 constexpr double kThresholdDb = -60.0;
 
 // Any level at or below the threshold stands as the floor value.
-constexpr double floorLevel(double levelDb) { return levelDb <= kThresholdDb ? kFloorDb : levelDb; }
+constexpr double floorLevel(double levelDb) {
+    return levelDb <= kThresholdDb ? kFloorDb : levelDb;
+}
 
 // All numerical state of the demonstrator and its two computation cycles. Every array is a
 // fixed-size member: a cycle allocates nothing. Beams are numbered 0..31 (the console shows
@@ -48,8 +50,8 @@ public:
     using LevelTable = std::array<std::array<double, kElements>, kBins>;  // [bin][beam]
     using Trace = std::array<double, kBins>;
 
-    const Matrix& beamExcitation() const { return beamExcitation_; }    // [row g][column m]
-    const Matrix& elementSignals() const { return elementSignals_; }    // [element h][beam m]
+    const Matrix& beamExcitation() const { return beamExcitation_; }  // [row g][column m]
+    const Matrix& elementSignals() const { return elementSignals_; }  // [element h][beam m]
     const std::array<double, kElements>& apertureWindow() const { return apertureWindow_; }
     const LevelTable& beamLevelDb() const { return beamLevelDb_; }
     const Trace& envelopeDb() const { return envelopeDb_; }

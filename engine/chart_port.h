@@ -7,9 +7,12 @@ enum class Chart { iXYPlot1, iXYPlot2, iXYPlot3 };
 
 constexpr std::string_view chartName(Chart chart) {
     switch (chart) {
-        case Chart::iXYPlot1: return "iXYPlot1";
-        case Chart::iXYPlot2: return "iXYPlot2";
-        case Chart::iXYPlot3: return "iXYPlot3";
+        case Chart::iXYPlot1:
+            return "iXYPlot1";
+        case Chart::iXYPlot2:
+            return "iXYPlot2";
+        case Chart::iXYPlot3:
+            return "iXYPlot3";
     }
     return "?";
 }

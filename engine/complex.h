@@ -7,6 +7,12 @@ struct Complex {
     double im = 0.0;
 };
 
-inline Complex operator+(Complex a, Complex b) { return {a.re + b.re, a.im + b.im}; }
-inline Complex operator-(Complex a, Complex b) { return {a.re - b.re, a.im - b.im}; }
-inline bool operator==(Complex a, Complex b) { return a.re == b.re && a.im == b.im; }
+inline Complex operator+(Complex a, Complex b) {
+    return {a.re + b.re, a.im + b.im};
+}
+inline Complex operator-(Complex a, Complex b) {
+    return {a.re - b.re, a.im - b.im};
+}
+inline bool operator==(Complex a, Complex b) {
+    return a.re == b.re && a.im == b.im;
+}

@@ -75,7 +75,8 @@ void butterflyLevel(int n, int size, const Complex* in, Complex* out) {
 
 int log2Of(int n) {
     int levels = 0;
-    while ((1 << levels) < n) ++levels;
+    while ((1 << levels) < n)
+        ++levels;
     return levels;
 }
 
@@ -125,7 +126,8 @@ void fftPadded32To1024(const Complex* samples32, Complex* output1024) {
     // Up to size 32 every sub-transform holds one sample and zeros, and adding zeros changes
     // no bit of a non-zero value: sub-transform s is sample s repeated.
     std::array<Complex, kMaxSize> scratch;
-    for (int i = 0; i < kMaxSize; ++i) scratch[i] = samples32[i % 32];
+    for (int i = 0; i < kMaxSize; ++i)
+        scratch[i] = samples32[i % 32];
     Complex* buffers[2] = {scratch.data(), output1024};
     int current = 0;
     for (int size = 64; size <= kMaxSize; size *= 2) {

@@ -19,4 +19,6 @@ void forwardToInverse(int n, Complex* spectrum);
 // zeros: the lowest five butterfly levels only copy each sample, so they are skipped.
 void fftPadded32To1024(const Complex* samples32, Complex* output1024);
 
-constexpr bool isTransformSize(int n) { return n >= 2 && n <= 1024 && (n & (n - 1)) == 0; }
+constexpr bool isTransformSize(int n) {
+    return n >= 2 && n <= 1024 && (n & (n - 1)) == 0;
+}

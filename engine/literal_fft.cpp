@@ -10,8 +10,7 @@
 
 namespace {
 
-void recurse(int n, int start, int stride, const Complex* source, Complex* target,
-             Complex* spare) {
+void recurse(int n, int start, int stride, const Complex* source, Complex* target, Complex* spare) {
     if (n == 2) {
         const Complex a = source[start];
         const Complex b = source[start + stride];
@@ -40,8 +39,10 @@ public:
         literalInverseFft(32, column32, samples32);
     }
     void beamSpectrum(const Complex* samples32, Complex* spectrum1024) override {
-        for (int i = 0; i < 32; ++i) padded_[i] = samples32[i];
-        for (int i = 32; i < 1024; ++i) padded_[i] = Complex{};
+        for (int i = 0; i < 32; ++i)
+            padded_[i] = samples32[i];
+        for (int i = 32; i < 1024; ++i)
+            padded_[i] = Complex{};
         literalFft(1024, padded_.data(), spectrum1024);
     }
 

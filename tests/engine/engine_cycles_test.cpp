@@ -36,7 +36,8 @@ struct Cycles : ::testing::Test {
 void expectStreamShape(const std::vector<ChartCall>& calls, int firstBeam, int lastBeam,
                        int polarPoints) {
     ASSERT_GE(calls.size(), 18u);
-    for (int ch = 0; ch < 16; ++ch) EXPECT_EQ(calls[ch], (ChartCall{Op::Clear, Chart::iXYPlot1, ch}));
+    for (int ch = 0; ch < 16; ++ch)
+        EXPECT_EQ(calls[ch], (ChartCall{Op::Clear, Chart::iXYPlot1, ch}));
     EXPECT_EQ(calls[16], (ChartCall{Op::Clear, Chart::iXYPlot2, 0}));
     EXPECT_EQ(calls[17], (ChartCall{Op::Clear, Chart::iXYPlot3, 0}));
     std::size_t i = 18;
@@ -61,7 +62,8 @@ TEST_F(Cycles, ManualCycleStream) {
     engine->manualCycle(settings, port);
     expectStreamShape(port.calls, 0, 15, 64);
     const auto counts = pointCounts(port.calls);
-    for (int ch = 0; ch < 16; ++ch) EXPECT_EQ((counts.at({Chart::iXYPlot1, ch})), 32);
+    for (int ch = 0; ch < 16; ++ch)
+        EXPECT_EQ((counts.at({Chart::iXYPlot1, ch})), 32);
     EXPECT_EQ((counts.at({Chart::iXYPlot2, 0})), 32);
     EXPECT_EQ((counts.at({Chart::iXYPlot3, 0})), 64);
     // Beam G peaks at bin 32G; the chart shows it with -80 at the other multiples of 32.
@@ -91,18 +93,21 @@ TEST_F(Cycles, ManualCycleNeitherReadsNorWritesTheWindowFields) {
 TEST_F(Cycles, FirstScanComputesBeams0To2AndSuppressesBeam0) {
     engine->scanCycle(settings, port);
     expectStreamShape(port.calls, 0, 2, 32);
-    for (const auto& p : channelPoints(port.calls, Chart::iXYPlot1, 0)) EXPECT_EQ(p.y, kFloorDb);
+    for (const auto& p : channelPoints(port.calls, Chart::iXYPlot1, 0))
+        EXPECT_EQ(p.y, kFloorDb);
     for (int ch : {1, 2}) {
         const auto pts = channelPoints(port.calls, Chart::iXYPlot1, ch);
         EXPECT_NEAR(pts[2 * ch].y, -3.0103, 5e-5) << ch;  // bin 32*ch
     }
-    for (int ch = 3; ch < 16; ++ch) EXPECT_TRUE(channelPoints(port.calls, Chart::iXYPlot1, ch).empty());
+    for (int ch = 3; ch < 16; ++ch)
+        EXPECT_TRUE(channelPoints(port.calls, Chart::iXYPlot1, ch).empty());
     EXPECT_EQ(engine->envelopeDb()[0], -60.0);
     const auto polar = channelPoints(port.calls, Chart::iXYPlot3, 0);
     EXPECT_NEAR(polar[0].x, 0.0010, 5e-5);
     EXPECT_EQ(polar[0].y, 0.0);
     for (int bin = 0; bin < kBins; ++bin) {
-        for (int beam = 3; beam < 32; ++beam) ASSERT_EQ(engine->beamLevelDb()[bin][beam], kFloorDb);
+        for (int beam = 3; beam < 32; ++beam)
+            ASSERT_EQ(engine->beamLevelDb()[bin][beam], kFloorDb);
     }
 }
 
@@ -123,7 +128,8 @@ TEST_P(ScanWindow, ComputesTheSelectedBeamsAndFlattensTheJammer) {
     expectStreamShape(port.calls, first, last, 32);
     for (int beam = first; beam <= last; ++beam) {
         const auto pts = channelPoints(port.calls, Chart::iXYPlot1, beam);
-        const bool flat = std::all_of(pts.begin(), pts.end(), [](auto& p) { return p.y == kFloorDb; });
+        const bool flat =
+            std::all_of(pts.begin(), pts.end(), [](auto& p) { return p.y == kFloorDb; });
         EXPECT_EQ(flat, beam == jammer) << beam;
     }
     EXPECT_EQ(engine->activeFirst, first);

@@ -15,7 +15,8 @@ namespace {
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 // Level of beam `beam` at every bin, from a long-double DFT of the textbook element samples.
-std::vector<double> referenceLevels(int beam, const OperatorSettings& s, const BeamformingEngine& e) {
+std::vector<double> referenceLevels(int beam, const OperatorSettings& s,
+                                    const BeamformingEngine& e) {
     std::vector<LongComplex> samples(32);
     for (int h = 0; h < 32; ++h) {
         const long double w = s.windowOn ? e.apertureWindow()[h] : 1.0L;
@@ -111,7 +112,8 @@ TEST_P(LevelsAgainstReference, EveryBeamAndBinWithinTolerance) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, LevelsAgainstReference,
                          ::testing::Values(LevelCase{"start", {}},
-                                           LevelCase{"hann", [] {
+                                           LevelCase{"hann",
+                                                     [] {
                                                          OperatorSettings s;
                                                          s.windowOn = true;
                                                          return s;
@@ -143,7 +145,8 @@ TEST_F(EngineFixture, StartSettingsEnvelopeAlternatesBetweenPeakAndCrossover) {
     std::vector<ChartCall> polar;
     for (const auto& c : port.calls)
         if (c.op == ChartCall::Op::Add && c.chart == Chart::iXYPlot3) polar.push_back(c);
-    const double expected[4][2] = {{0.7071, 0}, {0.6366, 0.0099}, {0.4501, 0.0141}, {0.6360, 0.0298}};
+    const double expected[4][2] = {
+        {0.7071, 0}, {0.6366, 0.0099}, {0.4501, 0.0141}, {0.6360, 0.0298}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(polar[i].x, expected[i][0], 5e-5) << i;
         EXPECT_NEAR(polar[i].y, expected[i][1], 5e-5) << i;
@@ -159,7 +162,8 @@ TEST_F(EngineFixture, PhaseOfBeam8) {
     engine->manualCycle(settings, port);
     EXPECT_EQ(level(256, 8), kFloorDb);
     double best = kFloorDb;
-    for (int bin = 0; bin < 512; ++bin) best = std::max(best, level(bin, 8));
+    for (int bin = 0; bin < 512; ++bin)
+        best = std::max(best, level(bin, 8));
     EXPECT_NEAR(best, -2.9365, 5e-5);
     EXPECT_EQ(level(244, 8), best);
     EXPECT_EQ(level(268, 8), best);
@@ -168,26 +172,31 @@ TEST_F(EngineFixture, PhaseOfBeam8) {
 TEST_F(EngineFixture, HannWindowLowersThePeakToTheWindowMean) {
     settings.windowOn = true;
     engine->manualCycle(settings, port);
-    for (int beam = 0; beam < 16; ++beam) EXPECT_NEAR(level(32 * beam, beam), -9.3009, 5e-5);
+    for (int beam = 0; beam < 16; ++beam)
+        EXPECT_NEAR(level(32 * beam, beam), -9.3009, 5e-5);
     // Outside the widened main lobe (2 x 32 bins each side) the side lobes fall below -31 dB
     // relative to the peak; without the window the first one is at -13.3 dB.
     double sideLobe = kFloorDb;
-    for (int bin = 64; bin < 512; ++bin) sideLobe = std::max(sideLobe, level(bin, 0));
+    for (int bin = 64; bin < 512; ++bin)
+        sideLobe = std::max(sideLobe, level(bin, 0));
     EXPECT_LT(sideLobe - level(0, 0), -31.0);
 }
 
 TEST_F(EngineFixture, AmplitudeZeroFloorsTheWholeBeam) {
     settings.amplitudePosition[4] = 0;
     engine->manualCycle(settings, port);
-    for (int bin = 0; bin < kBins; ++bin) ASSERT_EQ(level(bin, 4), kFloorDb) << bin;
+    for (int bin = 0; bin < kBins; ++bin)
+        ASSERT_EQ(level(bin, 4), kFloorDb) << bin;
     EXPECT_NEAR(level(32 * 5, 5), -3.0103, 5e-5);
 }
 
 TEST_F(EngineFixture, EnvelopeAtBin0KeepsTheCycleStartWhenNoBeamReachesIt) {
-    for (int g = 0; g < 16; ++g) settings.amplitudePosition[g] = 0;
+    for (int g = 0; g < 16; ++g)
+        settings.amplitudePosition[g] = 0;
     engine->manualCycle(settings, port);
     EXPECT_EQ(engine->envelopeDb()[0], -60.0);
-    for (int bin = 1; bin < kBins; ++bin) ASSERT_EQ(engine->envelopeDb()[bin], kFloorDb) << bin;
+    for (int bin = 1; bin < kBins; ++bin)
+        ASSERT_EQ(engine->envelopeDb()[bin], kFloorDb) << bin;
     EXPECT_NEAR(engine->envelopeLinear()[0], 0.001, 1e-15);
 }
 
@@ -195,7 +204,8 @@ TEST_F(EngineFixture, EnvelopeIsTheBestShownBeamAndIgnoresBeams16To31) {
     engine->manualCycle(varied(), port);
     for (int bin = 1; bin < kBins; ++bin) {
         double best = kFloorDb;
-        for (int beam = 0; beam < 16; ++beam) best = std::max(best, level(bin, beam));
+        for (int beam = 0; beam < 16; ++beam)
+            best = std::max(best, level(bin, beam));
         ASSERT_EQ(engine->envelopeDb()[bin], best) << bin;
         ASSERT_NEAR(engine->envelopeLinear()[bin], std::pow(10.0, best / 20), 1e-12) << bin;
     }

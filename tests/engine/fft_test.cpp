@@ -13,7 +13,8 @@ std::vector<Complex> randomSignal(int n, unsigned seed) {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     std::vector<Complex> v(n);
-    for (Complex& z : v) z = {u(rng), u(rng)};
+    for (Complex& z : v)
+        z = {u(rng), u(rng)};
     return v;
 }
 
@@ -99,7 +100,8 @@ TEST(Fft, ZeroPaddedTransformHoldsTheShortTransformAtEvery32ndBin) {
         EXPECT_NEAR(padded32[32 * k].re, short32[k].re, 1e-13);
         EXPECT_NEAR(padded32[32 * k].im, short32[k].im, 1e-13);
     }
-    for (int k = 0; k < 1024; ++k) ASSERT_EQ(padded32[k], literalPadded[k]) << "bin " << k;
+    for (int k = 0; k < 1024; ++k)
+        ASSERT_EQ(padded32[k], literalPadded[k]) << "bin " << k;
     expectNear(referenceDft(toLong(x.data(), 32), 1024), padded32.data(), 1e-12);
 }
 

@@ -17,7 +17,8 @@ inline std::vector<LongComplex> referenceDft(const std::vector<LongComplex>& in,
     for (int k = 0; k < nOut; ++k) {
         LongComplex sum = 0;
         for (std::size_t n = 0; n < in.size(); ++n) {
-            const long double angle = sign * 2 * pi * ((k * static_cast<long long>(n)) % nOut) / nOut;
+            const long double angle =
+                sign * 2 * pi * ((k * static_cast<long long>(n)) % nOut) / nOut;
             sum += in[n] * LongComplex(std::cos(angle), std::sin(angle));
         }
         out[k] = sum;
@@ -27,6 +28,7 @@ inline std::vector<LongComplex> referenceDft(const std::vector<LongComplex>& in,
 
 inline std::vector<LongComplex> toLong(const Complex* data, int n) {
     std::vector<LongComplex> v(n);
-    for (int i = 0; i < n; ++i) v[i] = {data[i].re, data[i].im};
+    for (int i = 0; i < n; ++i)
+        v[i] = {data[i].re, data[i].im};
     return v;
 }

@@ -26,19 +26,17 @@ TEST_P(SectorOf, MapsPositionToSector) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, SectorOf,
-    ::testing::Values(SectorCase{0.0, 0}, SectorCase{-0.0, 0}, SectorCase{-12.5, 0},
-                      SectorCase{-std::numeric_limits<double>::infinity(), 0},
-                      SectorCase{5.625, 0}, SectorCase{std::nextafter(5.625, 90.0), 1},
-                      SectorCase{std::nextafter(11.25, 0.0), 1}, SectorCase{11.25, 2},
-                      SectorCase{16.875, 3}, SectorCase{30.0, 5}, SectorCase{35.0, 6},
-                      SectorCase{45.0, 8}, SectorCase{56.25, 9},
-                      SectorCase{std::nextafter(56.5, 0.0), 9}, SectorCase{56.5, 10},
-                      SectorCase{std::nextafter(61.875, 0.0), 10}, SectorCase{61.875, 11},
-                      SectorCase{73.125, 13}, SectorCase{78.75, 14}, SectorCase{84.375, 15},
-                      SectorCase{90.0, 15}, SectorCase{std::nextafter(90.0, 100.0), std::nullopt},
-                      SectorCase{1e300, std::nullopt},
-                      SectorCase{std::numeric_limits<double>::infinity(), std::nullopt},
-                      SectorCase{kNaN, std::nullopt}));
+    ::testing::Values(
+        SectorCase{0.0, 0}, SectorCase{-0.0, 0}, SectorCase{-12.5, 0},
+        SectorCase{-std::numeric_limits<double>::infinity(), 0}, SectorCase{5.625, 0},
+        SectorCase{std::nextafter(5.625, 90.0), 1}, SectorCase{std::nextafter(11.25, 0.0), 1},
+        SectorCase{11.25, 2}, SectorCase{16.875, 3}, SectorCase{30.0, 5}, SectorCase{35.0, 6},
+        SectorCase{45.0, 8}, SectorCase{56.25, 9}, SectorCase{std::nextafter(56.5, 0.0), 9},
+        SectorCase{56.5, 10}, SectorCase{std::nextafter(61.875, 0.0), 10}, SectorCase{61.875, 11},
+        SectorCase{73.125, 13}, SectorCase{78.75, 14}, SectorCase{84.375, 15}, SectorCase{90.0, 15},
+        SectorCase{std::nextafter(90.0, 100.0), std::nullopt}, SectorCase{1e300, std::nullopt},
+        SectorCase{std::numeric_limits<double>::infinity(), std::nullopt},
+        SectorCase{kNaN, std::nullopt}));
 
 // Keeps the lamps' state and every call, so that both what is lit and how it got there show.
 struct Lamps : LampRow {
@@ -79,17 +77,16 @@ TEST_P(TargetWindow, LightsOneLampAndSetsBothWindowPairs) {
     EXPECT_EQ(engine->selectedJammer, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sectors, TargetWindow,
-                         ::testing::Values(WindowCase{0.0, 0, 0, 2},
-                                           WindowCase{std::nextafter(5.625, 9.0), 1, 1, 3},
-                                           WindowCase{56.25, 9, 9, 11}, WindowCase{56.5, 10, 10, 12},
-                                           WindowCase{73.125, 13, 13, 15},
-                                           WindowCase{78.75, 14, 13, 15},
-                                           WindowCase{84.375, 15, 13, 15},
-                                           WindowCase{90.0, 15, 13, 15}));
+INSTANTIATE_TEST_SUITE_P(
+    Sectors, TargetWindow,
+    ::testing::Values(WindowCase{0.0, 0, 0, 2}, WindowCase{std::nextafter(5.625, 9.0), 1, 1, 3},
+                      WindowCase{56.25, 9, 9, 11}, WindowCase{56.5, 10, 10, 12},
+                      WindowCase{73.125, 13, 13, 15}, WindowCase{78.75, 14, 13, 15},
+                      WindowCase{84.375, 15, 13, 15}, WindowCase{90.0, 15, 13, 15}));
 
 TEST_F(Selection, JammerSetsItsBeamAndLeavesTheTargetAlone) {
-    for (const auto& [position, sector] : {std::pair{73.125, 13}, {78.75, 14}, {84.375, 15}, {35.0, 6}}) {
+    for (const auto& [position, sector] :
+         {std::pair{73.125, 13}, {78.75, 14}, {84.375, 15}, {35.0, 6}}) {
         selectJammer(*engine, position, jammer);
         EXPECT_EQ(engine->activeJammer, sector);
         EXPECT_EQ(engine->selectedJammer, sector);

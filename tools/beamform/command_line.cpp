@@ -1,0 +1,170 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+const char kUsage[] =
+    "usage: beamform manual|scan [options]\n"
+    "       beamform snapshot FILE [--scan] [options]\n"
+    "\n"
+    "Runs the beamforming engine without a window and prints what the three charts receive,\n"
+    "as CSV (op,chart,channel,x,y), or a summary; 'snapshot' writes a PNG of the console.\n"
+    "\n"
+    "options:\n"
+    "  --window            Hann window on (\"fenetre hanning\")\n"
+    "  --analysis          interference analysis on (\"Analyse interférence\")\n"
+    "  --amplitude N=P     amplitude slider of beam N (1..16) at P (integer -100..0)\n"
+    "  --phase N=P         phase slider of beam N (1..16) at P (integer 0..90, degrees)\n"
+    "  --target DEG        target knob at DEG (0..90)\n"
+    "  --jammer DEG        jammer knob at DEG (0..90)\n"
+    "  --cycles K          run K cycles in a row (default 1)\n"
+    "  --summary           print peak level and angle of each shown beam instead of CSV\n"
+    "  --scan              snapshot only: auto-adaptation ticks instead of one \"calcul\"\n"
+    "  --help              print this text\n";
+
+// A failed parse: carries the one-line message up to parseCommandLine.
+struct Refusal {
+    std::string message;
+};
+
+std::optional<long long> parseInteger(std::string_view text) {
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseDecimal(std::string_view text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+int integerIn(std::string_view text, long long lo, long long hi, const std::string& what) {
+    const auto value = parseInteger(text);
+    if (!value || *value < lo || *value > hi) throw Refusal{what};
+    return static_cast<int>(*value);
+}
+
+// --amplitude N=P / --phase N=P: stores P for beam N-1.
+void setSlider(std::array<int, kShownBeams>& positions, const std::string& option,
+               const std::string& value, int lo, int hi, const char* quantity) {
+    const auto eq = value.find('=');
+    if (eq == std::string::npos) {
+        throw Refusal{"bad value '" + value + "' for " + option + ": expected N=P"};
+    }
+    const std::string n = value.substr(0, eq);
+    const std::string p = value.substr(eq + 1);
+    const int beam = integerIn(
+        n, 1, kShownBeams,
+        "bad beam number '" + n + "' in " + option + " " + value + ": expected an integer 1..16");
+    positions[beam - 1] =
+        integerIn(p, lo, hi,
+                  std::string("bad ") + quantity + " '" + p + "' in " + option + " " + value +
+                      ": expected an integer " + std::to_string(lo) + ".." + std::to_string(hi));
+}
+
+double knobPosition(const std::string& option, const std::string& value) {
+    const auto v = parseDecimal(value);
+    if (!v || *v < 0.0 || *v > 90.0) {
+        throw Refusal{"bad knob position '" + value + "' for " + option +
+                      ": expected degrees from 0 to 90"};
+    }
+    return *v;
+}
+
+ToolRequest parse(const std::vector<std::string>& args) {
+    if (args.empty()) throw Refusal{"missing mode: expected manual, scan or snapshot (see --help)"};
+    ToolRequest r;
+    std::size_t i = 1;
+    const std::string& mode = args[0];
+    if (mode == "manual") {
+        r.mode = ToolRequest::Mode::Manual;
+    } else if (mode == "scan") {
+        r.mode = ToolRequest::Mode::Scan;
+    } else if (mode == "snapshot") {
+        r.mode = ToolRequest::Mode::Snapshot;
+        if (args.size() < 2 || args[1].empty() || args[1].starts_with("--")) {
+            throw Refusal{"snapshot needs a FILE to write the PNG to"};
+        }
+        r.snapshotFile = args[1];
+        i = 2;
+    } else {
+        throw Refusal{"unknown mode '" + mode + "': expected manual, scan or snapshot"};
+    }
+
+    for (; i < args.size(); ++i) {
+        std::string option = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = option.find('='); option.starts_with("--") && eq != std::string::npos) {
+            inlineValue = option.substr(eq + 1);
+            option.resize(eq);
+        }
+        auto value = [&]() -> std::string {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) throw Refusal{option + " needs a value"};
+            return args[++i];
+        };
+        auto flag = [&]() {
+            if (inlineValue) throw Refusal{option + " takes no value, got '" + *inlineValue + "'"};
+        };
+        if (option == "--window") {
+            flag();
+            r.settings.windowOn = true;
+        } else if (option == "--analysis") {
+            flag();
+            r.settings.interferenceAnalysis = true;
+        } else if (option == "--summary") {
+            flag();
+            if (r.mode == ToolRequest::Mode::Snapshot) {
+                throw Refusal{"--summary applies to manual and scan, not to snapshot"};
+            }
+            r.summary = true;
+        } else if (option == "--scan") {
+            flag();
+            if (r.mode != ToolRequest::Mode::Snapshot) {
+                throw Refusal{"--scan applies to snapshot only; use 'beamform scan'"};
+            }
+            r.scanSnapshot = true;
+        } else if (option == "--amplitude") {
+            setSlider(r.settings.amplitudePosition, option, value(), -100, 0, "amplitude");
+        } else if (option == "--phase") {
+            setSlider(r.settings.phasePosition, option, value(), 0, 90, "phase");
+        } else if (option == "--target") {
+            r.target = knobPosition(option, value());
+        } else if (option == "--jammer") {
+            r.jammer = knobPosition(option, value());
+        } else if (option == "--cycles") {
+            const std::string v = value();
+            r.cycles = integerIn(
+                v, 1, 1'000'000,
+                "bad cycle count '" + v + "' for --cycles: expected an integer 1..1000000");
+        } else {
+            throw Refusal{"unknown option '" + args[i] + "' (see --help)"};
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") return {ParseOutcome::Kind::Help, {}, {}};
+    }
+    try {
+        return {ParseOutcome::Kind::Run, parse(args), {}};
+    } catch (const Refusal& refusal) {
+        return {ParseOutcome::Kind::Error, {}, "beamform: " + refusal.message};
+    }
+}
+
+const char* usageText() {
+    return kUsage;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tool_request.h"
+
+// What the command line asks for: a run, the usage text, or a refusal naming the bad argument.
+struct ParseOutcome {
+    enum class Kind { Run, Help, Error };
+    Kind kind = Kind::Run;
+    ToolRequest request;
+    std::string error;  // one line, without a trailing newline
+};
+
+// Parses the arguments after the program name. Never throws for bad input.
+ParseOutcome parseCommandLine(const std::vector<std::string>& args);
+
+// The usage text printed by --help.
+const char* usageText();

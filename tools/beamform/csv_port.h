@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "chart_port.h"
+
+// Writes every chart call as one CSV line, op,chart,channel,x,y, each number the shortest
+// text that reads back as the same double. Collects into a string so that nothing reaches
+// the terminal until the whole run has succeeded.
+class CsvPort : public ChartPort {
+public:
+    CsvPort();
+    void clearChannel(Chart chart, int channel) override;
+    void addPoint(Chart chart, int channel, double x, double y) override;
+    const std::string& text() const { return text_; }
+
+private:
+    void appendNumber(double value);
+    std::string text_;
+};

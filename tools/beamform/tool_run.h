@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+#include "tool_request.h"
+
+// Runs a manual or scan request on a fresh engine (knobs applied first, then the cycles) and
+// returns everything the tool prints: the CSV stream or the summary.
+std::string runRequest(const ToolRequest& request);
