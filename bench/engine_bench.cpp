@@ -1,1 +1,121 @@
-int main() {}
+// Engine speed: the engine's own transforms against the literal recursion and against FFTW.
+// All three cycles compute the same levels; only the way the spectra are obtained differs.
+#include <benchmark/benchmark.h>
+#include <fftw3.h>
+
+#include <array>
+#include <memory>
+
+#include "beamforming_engine.h"
+#include "fft.h"
+#include "literal_fft.h"
+
+namespace {
+
+// Counts what it is told, so the cycle's own cost is what gets measured.
+struct CountingPort : ChartPort {
+    long calls = 0;
+    void clearChannel(Chart, int) override { ++calls; }
+    void addPoint(Chart, int, double, double) override { ++calls; }
+};
+
+// The 1024-point beam spectra from FFTW (planned once, FFTW_MEASURE); the small inverse
+// transforms stay the engine's.
+class FftwTransforms : public TransformSet {
+public:
+    FftwTransforms()
+        : in_(fftw_alloc_complex(1024)),
+          out_(fftw_alloc_complex(1024)),
+          plan_(fftw_plan_dft_1d(1024, in_, out_, FFTW_FORWARD, FFTW_MEASURE)) {
+        for (int i = 0; i < 1024; ++i)
+            in_[i][0] = in_[i][1] = 0.0;
+    }
+    ~FftwTransforms() override {
+        fftw_destroy_plan(plan_);
+        fftw_free(in_);
+        fftw_free(out_);
+    }
+    void elementSamples(const Complex* column32, Complex* samples32) override {
+        inverseFft(32, column32, samples32);
+    }
+    void beamSpectrum(const Complex* samples32, Complex* spectrum1024) override {
+        for (int i = 0; i < 32; ++i) {
+            in_[i][0] = samples32[i].re;
+            in_[i][1] = samples32[i].im;
+        }
+        fftw_execute_dft(plan_, in_, reinterpret_cast<fftw_complex*>(spectrum1024));
+    }
+
+private:
+    fftw_complex* in_;
+    fftw_complex* out_;
+    fftw_plan plan_;
+};
+
+void runManual(benchmark::State& state, TransformSet& transforms) {
+    auto engine = std::make_unique<BeamformingEngine>(transforms);
+    OperatorSettings settings;
+    CountingPort port;
+    for (auto _ : state) {
+        engine->manualCycle(settings, port);
+        benchmark::DoNotOptimize(engine->envelopeDb().data());
+    }
+}
+
+void BM_ManualCycle(benchmark::State& state) {
+    runManual(state, fastTransforms());
+}
+void BM_ManualCycleLiteral(benchmark::State& state) {
+    runManual(state, literalTransforms());
+}
+void BM_ManualCycleFftw(benchmark::State& state) {
+    FftwTransforms fftw;
+    runManual(state, fftw);
+}
+
+// Argument: beams in the window, 3 (a knob's choice) or 16 (interference analysis).
+void BM_ScanCycle(benchmark::State& state) {
+    auto engine = std::make_unique<BeamformingEngine>();
+    OperatorSettings settings;
+    settings.interferenceAnalysis = state.range(0) == 16;
+    engine->selectedFirst = 5;
+    engine->selectedLast = 7;
+    engine->selectedJammer = 9;  // outside the window: all three beams are computed
+    CountingPort port;
+    for (auto _ : state) {
+        engine->scanCycle(settings, port);
+        benchmark::DoNotOptimize(engine->envelopeDb().data());
+    }
+}
+
+void BM_Fft1024(benchmark::State& state) {
+    std::array<Complex, 1024> in{}, out{};
+    for (int i = 0; i < 1024; ++i)
+        in[i] = {i * 0.001, -i * 0.002};
+    for (auto _ : state) {
+        fft(1024, in.data(), out.data());
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void BM_BeamSpectrum(benchmark::State& state) {
+    std::array<Complex, 32> in{};
+    std::array<Complex, 1024> out{};
+    for (int i = 0; i < 32; ++i)
+        in[i] = {i * 0.01, -i * 0.02};
+    for (auto _ : state) {
+        fftPadded32To1024(in.data(), out.data());
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ManualCycle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ManualCycleFftw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ManualCycleLiteral)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanCycle)->Arg(3)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Fft1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BeamSpectrum)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

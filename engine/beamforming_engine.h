@@ -71,5 +71,5 @@ private:
     double runningMax_ = kThresholdDb;
     std::array<Complex, kElements> columnIn_{};   // one excitation column, or one beam's samples
     std::array<Complex, kElements> columnOut_{};  // its element samples
-    std::array<Complex, kBins> beamSpectrum_{};
+    alignas(64) std::array<Complex, kBins> beamSpectrum_{};  // aligned for vector loads
 };
