@@ -150,9 +150,19 @@ private:
     void applyChannelLook(int index);
     void fitAxes();
     void updateToolbarState();
+    void refreshDecorations();
+    void refreshCursor();
+    void onToolbar(Button button, bool checked);
     void setView(double x0, double x1, double y0, double y1);
-    bool dataBounds(QRectF& bounds) const;
+    // The view tracking would show now.
+    void fullView(double& x0, double& x1, double& y0, double& y1) const;
+    bool dataBounds(double& x0, double& x1, double& y0, double& y1) const;
+    QString statusText() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     std::vector<std::unique_ptr<Trace>> channels_;
     QChart* chart_ = nullptr;
     XYPlotView* view_ = nullptr;

@@ -40,7 +40,8 @@ public:
 
     // Linear interpolation between the neighbouring points, in the order they were added;
     // NaN when x lies outside the trace or the trace is empty.
-    double valueAt(double x) const;
+    double valueAt(double x) const { return valueAt(points_, x); }
+    static double valueAt(const QList<QPointF>& points, double x);
 
 signals:
     void pointsChanged();

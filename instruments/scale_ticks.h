@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// Graduations for a linear scale: round intervals (1, 2 or 5 times a power of ten) and labels that
+// read as plain numbers, never "-0" or "0.30000000000000004".
+struct ScaleTick {
+    double value;
+    QString label;
+};
+
+// The smallest round interval that puts at most maxTicks graduations on span.
+double niceTickInterval(double span, int maxTicks);
+
+// The graduations lying in [min, max], at multiples of interval.
+std::vector<ScaleTick> scaleTicks(double min, double max, double interval);
+
+// A value on a scale graduated every interval, with as many decimals as the interval needs.
+QString scaleLabel(double value, double interval);

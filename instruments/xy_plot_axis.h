@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <Qt>
+
+class QCategoryAxis;
+
+// One value axis of an XYPlot. Qt's own value axis labels its ticks by adding the interval over
+// and over, which prints "-2.77556e-17" or "-0.0" where a zero belongs; this one places the
+// graduations itself (round intervals, labels computed from whole multiples) on a category axis
+// whose labels sit on the values.
+class XYPlotAxis : public QObject {
+    Q_OBJECT
+
+public:
+    XYPlotAxis(Qt::Orientation orientation, QObject* parent = nullptr);
+
+    QCategoryAxis* axis() const { return axis_; }
+    double min() const { return min_; }
+    double max() const { return max_; }
+    double tickInterval() const { return interval_; }
+
+    void setRange(double min, double max);
+    // Length of the axis on screen, which decides how many graduations fit.
+    void setPixelLength(double pixels);
+
+    // The range [min, max] widened to whole graduations at this axis' length, for a scale that
+    // starts and ends on a labelled tick.
+    void widenToTicks(double& min, double& max) const;
+    int maxTicks() const;
+
+private:
+    void relabel();
+
+    Qt::Orientation orientation_;
+    QCategoryAxis* axis_;
+    double min_ = 0.0;
+    double max_ = 1.0;
+    double interval_ = 0.1;
+    double pixels_ = 300.0;
+};

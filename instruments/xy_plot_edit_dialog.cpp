@@ -1,0 +1,98 @@
+#include "xy_plot_edit_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace {
+
+QDoubleSpinBox* rangeBox(double value) {
+    auto* box = new QDoubleSpinBox;
+    box->setRange(-1e12, 1e12);
+    box->setDecimals(4);
+    box->setValue(value);
+    return box;
+}
+
+}  // namespace
+
+XYPlotEditDialog::XYPlotEditDialog(const XYPlotSettings& settings, QWidget* parent)
+    : QDialog(parent), initial_(settings) {
+    setWindowTitle(tr("Edit chart"));
+
+    title_ = new QLineEdit(settings.title);
+    tracking_ = new QCheckBox(tr("Axes follow the data"));
+    tracking_->setChecked(settings.tracking);
+    xMin_ = rangeBox(settings.xMin);
+    xMax_ = rangeBox(settings.xMax);
+    yMin_ = rangeBox(settings.yMin);
+    yMax_ = rangeBox(settings.yMax);
+
+    auto* axes = new QGroupBox(tr("Axes"));
+    auto* axesForm = new QFormLayout(axes);
+    axesForm->addRow(tracking_);
+    auto pair = [](QDoubleSpinBox* a, QDoubleSpinBox* b) {
+        auto* row = new QWidget;
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(a);
+        h->addWidget(b);
+        return row;
+    };
+    axesForm->addRow(tr("X min, max"), pair(xMin_, xMax_));
+    axesForm->addRow(tr("Y min, max"), pair(yMin_, yMax_));
+    auto enableRanges = [this](bool tracking) {
+        for (QDoubleSpinBox* b : {xMin_, xMax_, yMin_, yMax_})
+            b->setEnabled(!tracking);
+    };
+    connect(tracking_, &QCheckBox::toggled, this, enableRanges);
+    enableRanges(settings.tracking);
+
+    channels_ = new QListWidget;
+    for (const XYPlotSettings::Channel& c : settings.channels) {
+        QPixmap swatch(12, 12);
+        swatch.fill(c.color);
+        auto* item = new QListWidgetItem(QIcon(swatch), c.title, channels_);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(c.visible ? Qt::Checked : Qt::Unchecked);
+    }
+    auto* channelBox = new QGroupBox(tr("Channels shown"));
+    auto* channelLayout = new QVBoxLayout(channelBox);
+    channelLayout->addWidget(channels_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Title"), title_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(axes);
+    layout->addWidget(channelBox);
+    layout->addWidget(buttons);
+}
+
+XYPlotSettings XYPlotEditDialog::settings() const {
+    XYPlotSettings s = initial_;
+    s.title = title_->text();
+    s.tracking = tracking_->isChecked();
+    s.xMin = xMin_->value();
+    s.xMax = xMax_->value();
+    s.yMin = yMin_->value();
+    s.yMax = yMax_->value();
+    for (int i = 0; i < channels_->count() && i < static_cast<int>(s.channels.size()); ++i) {
+        s.channels[static_cast<std::size_t>(i)].visible =
+            channels_->item(i)->checkState() == Qt::Checked;
+    }
+    return s;
+}

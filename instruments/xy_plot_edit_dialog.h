@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QString>
+#include <vector>
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QListWidget;
+
+// What the operator may change from the chart's edit button.
+struct XYPlotSettings {
+    struct Channel {
+        QString title;
+        QColor color;
+        bool visible = true;
+    };
+    QString title;
+    bool tracking = true;  // axes follow the data; the ranges below apply only when false
+    double xMin = 0.0, xMax = 1.0, yMin = 0.0, yMax = 1.0;
+    std::vector<Channel> channels;
+};
+
+class XYPlotEditDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    XYPlotEditDialog(const XYPlotSettings& settings, QWidget* parent = nullptr);
+    XYPlotSettings settings() const;
+
+private:
+    XYPlotSettings initial_;
+    QLineEdit* title_;
+    QCheckBox* tracking_;
+    QDoubleSpinBox* xMin_;
+    QDoubleSpinBox* xMax_;
+    QDoubleSpinBox* yMin_;
+    QDoubleSpinBox* yMax_;
+    QListWidget* channels_;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QIcon>
+
+#include "xy_plot.h"
+
+// The toolbar's pictograms, drawn rather than loaded so the library needs no resources.
+QIcon xyPlotIcon(XYPlot::Button button);

@@ -1,0 +1,112 @@
+#include "xy_plot_toolbar.h"
+
+#include <QToolButton>
+
+#include "xy_plot_icons.h"
+
+namespace {
+
+constexpr int indexOf(XYPlot::Button b) {
+    return static_cast<int>(b);
+}
+
+const char* toolTipOf(XYPlot::Button b) {
+    switch (b) {
+        case XYPlot::Button::Resume:
+            return "Resume: show the latest data";
+        case XYPlot::Button::Pause:
+            return "Pause: freeze the picture";
+        case XYPlot::Button::ZoomOut:
+            return "Zoom out";
+        case XYPlot::Button::ZoomIn:
+            return "Zoom in";
+        case XYPlot::Button::ZoomBox:
+            return "Zoom box: drag a rectangle";
+        case XYPlot::Button::Cursor:
+            return "Data cursor";
+        case XYPlot::Button::Edit:
+            return "Edit the chart";
+        case XYPlot::Button::Copy:
+            return "Copy the picture";
+        case XYPlot::Button::Save:
+            return "Save as PNG or CSV";
+    }
+    return "";
+}
+
+}  // namespace
+
+XYPlotToolbar::XYPlotToolbar(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    for (int i = 0; i < kButtonCount; ++i) {
+        const auto which = static_cast<XYPlot::Button>(i);
+        auto* b = new QToolButton(this);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIcon(xyPlotIcon(which));
+        b->setIconSize(QSize(14, 14));
+        b->setFixedSize(kButtonSize, kButtonSize);
+        b->setToolTip(QString::fromLatin1(toolTipOf(which)));
+        b->setCheckable(which == XYPlot::Button::ZoomBox || which == XYPlot::Button::Cursor);
+        b->setObjectName(QString::fromLatin1(toolTipOf(which)).section(u':', 0, 0));
+        // Flat on the dark chart; a faint plate shows under the mouse and when latched.
+        b->setStyleSheet(QStringLiteral(
+            "QToolButton { border: 1px solid transparent; border-radius: 2px; background: "
+            "transparent; padding: 1px; }"
+            "QToolButton:hover { border-color: #707078; background: #3a3a42; }"
+            "QToolButton:pressed, QToolButton:checked { border-color: #9090a0; background: "
+            "#50505c; }"));
+        connect(b, &QToolButton::clicked, this,
+                [this, which](bool checked) { emit triggered(which, checked); });
+        buttons_[static_cast<std::size_t>(i)] = b;
+        shown_[static_cast<std::size_t>(i)] = true;
+    }
+    relayout();
+}
+
+QToolButton* XYPlotToolbar::button(XYPlot::Button b) const {
+    return buttons_[static_cast<std::size_t>(indexOf(b))];
+}
+
+bool XYPlotToolbar::buttonShown(XYPlot::Button b) const {
+    return shown_[static_cast<std::size_t>(indexOf(b))];
+}
+
+void XYPlotToolbar::setButtonShown(XYPlot::Button b, bool show) {
+    shown_[static_cast<std::size_t>(indexOf(b))] = show;
+    relayout();
+}
+
+bool XYPlotToolbar::anyButtonShown() const {
+    for (bool s : shown_) {
+        if (s) return true;
+    }
+    return false;
+}
+
+void XYPlotToolbar::setChecked(XYPlot::Button b, bool checked) {
+    button(b)->setChecked(checked);
+}
+
+void XYPlotToolbar::setEnabled(XYPlot::Button b, bool enabled) {
+    button(b)->setEnabled(enabled);
+}
+
+void XYPlotToolbar::relayout() {
+    int x = 0;
+    for (int i = 0; i < kButtonCount; ++i) {
+        QToolButton* b = buttons_[static_cast<std::size_t>(i)];
+        const bool show = shown_[static_cast<std::size_t>(i)];
+        b->setVisible(show);
+        if (!show) continue;
+        b->move(x, 0);
+        x += kButtonSize + 1;
+        // A little gap between the groups: run, zoom, cursor and edit, export.
+        const auto which = static_cast<XYPlot::Button>(i);
+        if (which == XYPlot::Button::Pause || which == XYPlot::Button::ZoomBox ||
+            which == XYPlot::Button::Edit) {
+            x += 4;
+        }
+    }
+    setFixedSize(std::max(x, 1), kButtonSize);
+}

@@ -1,0 +1,217 @@
+#include "xy_plot_view.h"
+
+#include <QChart>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QFont tahoma(bool bold) {
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace
+
+XYPlotView::XYPlotView(QChart* chart, QWidget* parent)
+    : QChartView(chart, parent), legend_(tahoma(false), tahoma(true)) {
+    setRenderHint(QPainter::Antialiasing);
+    setFrameShape(QFrame::NoFrame);
+    setMouseTracking(false);
+    setRubberBand(QChartView::NoRubberBand);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void XYPlotView::setLegendShown(bool shown) {
+    legendShown_ = shown;
+    viewport()->update();
+}
+
+double XYPlotView::legendRoom() const {
+    return std::max(40.0, height() - legendTop_ - 6.0);
+}
+
+QSizeF XYPlotView::legendSize() const {
+    if (!legendShown_ || legend_.isEmpty()) return {0.0, 0.0};
+    return legend_.size(legendRoom());
+}
+
+QRectF XYPlotView::legendRect() const {
+    const QSizeF s = legendSize();
+    return QRectF(width() - 4.0 - s.width(), legendTop_, s.width(), s.height());
+}
+
+void XYPlotView::setValueRange(double x0, double x1, double y0, double y1) {
+    x0_ = x0;
+    x1_ = x1;
+    y0_ = y0;
+    y1_ = y1;
+    viewport()->update();
+}
+
+void XYPlotView::setCursorShown(bool shown, double x, const QString& xText,
+                                std::vector<Reading> readings) {
+    cursorShown_ = shown;
+    cursorX_ = x;
+    cursorXText_ = xText;
+    readings_ = std::move(readings);
+    viewport()->update();
+}
+
+void XYPlotView::setStatus(const QString& status) {
+    status_ = status;
+    viewport()->update();
+}
+
+void XYPlotView::setZoomBoxMode(bool on) {
+    zoomBoxMode_ = on;
+    boxDragging_ = false;
+    viewport()->setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
+    viewport()->update();
+}
+
+QPointF XYPlotView::toValue(const QPointF& viewPoint) const {
+    const QRectF plot = chart()->plotArea();
+    const QPointF scene = mapToScene(viewPoint.toPoint());
+    const double fx = (scene.x() - plot.left()) / plot.width();
+    const double fy = (plot.bottom() - scene.y()) / plot.height();
+    return {x0_ + fx * (x1_ - x0_), y0_ + fy * (y1_ - y0_)};
+}
+
+QPointF XYPlotView::toView(const QPointF& value) const {
+    const QRectF plot = chart()->plotArea();
+    const double fx = (value.x() - x0_) / (x1_ - x0_);
+    const double fy = (value.y() - y0_) / (y1_ - y0_);
+    return mapFromScene(
+        QPointF(plot.left() + fx * plot.width(), plot.bottom() - fy * plot.height()));
+}
+
+void XYPlotView::mousePressEvent(QMouseEvent* event) {
+    const QPointF scene = mapToScene(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && chart()->plotArea().contains(scene)) {
+        if (zoomBoxMode_) {
+            boxDragging_ = true;
+            boxStart_ = boxEnd_ = event->position();
+            event->accept();
+            return;
+        }
+        if (cursorShown_) {
+            cursorDragging_ = true;
+            emit cursorDragged(toValue(event->position()).x());
+            event->accept();
+            return;
+        }
+    }
+    QChartView::mousePressEvent(event);
+}
+
+void XYPlotView::mouseMoveEvent(QMouseEvent* event) {
+    if (boxDragging_) {
+        boxEnd_ = event->position();
+        viewport()->update();
+        event->accept();
+        return;
+    }
+    if (cursorDragging_) {
+        emit cursorDragged(toValue(event->position()).x());
+        event->accept();
+        return;
+    }
+    QChartView::mouseMoveEvent(event);
+}
+
+void XYPlotView::mouseReleaseEvent(QMouseEvent* event) {
+    if (boxDragging_ && event->button() == Qt::LeftButton) {
+        boxDragging_ = false;
+        boxEnd_ = event->position();
+        viewport()->update();
+        const QRectF box = QRectF(boxStart_, boxEnd_).normalized();
+        // A click without a drag is not a zoom request.
+        if (box.width() >= 4 && box.height() >= 4) {
+            const QPointF a = toValue(box.bottomLeft());
+            const QPointF b = toValue(box.topRight());
+            emit zoomBoxSelected(QRectF(QPointF(a.x(), a.y()), QPointF(b.x(), b.y())).normalized());
+        }
+        event->accept();
+        return;
+    }
+    if (cursorDragging_ && event->button() == Qt::LeftButton) {
+        cursorDragging_ = false;
+        event->accept();
+        return;
+    }
+    QChartView::mouseReleaseEvent(event);
+}
+
+void XYPlotView::drawForeground(QPainter* painter, const QRectF& rect) {
+    QChartView::drawForeground(painter, rect);
+    QPainter& p = *painter;
+    p.save();
+    // The scene and the view coincide (the chart fills the view), so view pixels can be used.
+    if (legendShown_ && !legend_.isEmpty())
+        legend_.paint(p, mapToScene(legendRect().toRect()).boundingRect());
+    if (cursorShown_) paintCursor(p);
+    const QRectF plot = chart()->plotArea();
+    if (!status_.isEmpty()) {
+        p.setFont(tahoma(true));
+        const QFontMetricsF fm(p.font());
+        const QRectF tag(plot.right() - fm.horizontalAdvance(status_) - 10, plot.top() + 3,
+                         fm.horizontalAdvance(status_) + 8, fm.height() + 2);
+        p.setPen(QPen(QColor(250, 200, 60), 1.0));
+        p.setBrush(QColor(40, 30, 0, 220));
+        p.drawRect(tag);
+        p.drawText(tag, Qt::AlignCenter, status_);
+    }
+    if (boxDragging_) {
+        const QRectF box = QRectF(mapToScene(boxStart_.toPoint()), mapToScene(boxEnd_.toPoint()))
+                               .normalized()
+                               .intersected(plot);
+        p.setPen(QPen(QColor(255, 255, 255), 1.0, Qt::DashLine));
+        p.setBrush(QColor(120, 170, 255, 50));
+        p.drawRect(box);
+    }
+    p.restore();
+}
+
+void XYPlotView::paintCursor(QPainter& p) const {
+    const QRectF plot = chart()->plotArea();
+    if (!(x1_ > x0_)) return;
+    const double px = plot.left() + (cursorX_ - x0_) / (x1_ - x0_) * plot.width();
+    if (px < plot.left() - 0.5 || px > plot.right() + 0.5) return;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(90, 200, 255), 1.0));
+    p.drawLine(QPointF(std::round(px), plot.top()), QPointF(std::round(px), plot.bottom()));
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    // The readout box: the x value, then the readings the legend does not already show.
+    p.setFont(tahoma(false));
+    const QFontMetricsF fm(p.font());
+    std::vector<std::pair<QString, QColor>> lines{
+        {QStringLiteral("x = ") + cursorXText_, QColor(90, 200, 255)}};
+    for (const Reading& r : readings_) {
+        lines.emplace_back(r.title.isEmpty() ? r.value : r.title + QStringLiteral(": ") + r.value,
+                           r.color);
+    }
+    double w = 0;
+    for (const auto& l : lines)
+        w = std::max(w, fm.horizontalAdvance(l.first));
+    const QSizeF size(w + 8, lines.size() * fm.height() + 4);
+    double left = px + 4;
+    if (left + size.width() > plot.right()) left = px - 4 - size.width();
+    const QRectF box(QPointF(left, plot.top() + 3), size);
+    p.setPen(QPen(QColor(90, 200, 255), 1.0));
+    p.setBrush(QColor(0, 0, 0, 210));
+    p.drawRect(box);
+    double y = box.top() + 2;
+    for (const auto& l : lines) {
+        p.setPen(l.second);
+        p.drawText(QRectF(box.left() + 4, y, w, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   l.first);
+        y += fm.height();
+    }
+}
