@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "ui_TDeviceSelector.h"
 
@@ -68,9 +69,13 @@ void TDeviceSelector::centreOnScreen() {
     if (target == nullptr) target = QGuiApplication::primaryScreen();
     if (target == nullptr) return;
     const QRect workArea = target->availableGeometry();
-    // The frame is known only once the window has been shown; before that it is the client
-    // area, which is as good as the window manager lets us know.
-    const QRect frame = frameGeometry();
+    // It is the whole window, frame included, that goes in the middle. With the native window
+    // created the platform can tell the frame's size; a window manager that decorates only
+    // after mapping reports no frame yet, and then the client area is the best estimate.
+    winId();
+    const QMargins frameMargins =
+        windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QSize frame = size().grownBy(frameMargins);
     const QPoint frameTopLeft(workArea.x() + (workArea.width() - frame.width()) / 2,
                               workArea.y() + (workArea.height() - frame.height()) / 2);
     move(frameTopLeft);
