@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -152,6 +153,22 @@ ToolRequest parse(const std::vector<std::string>& args) {
     return r;
 }
 
+// Arguments may hold any byte; the message must stay one printable line.
+std::string escapeControls(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", u);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
@@ -161,7 +178,7 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
     try {
         return {ParseOutcome::Kind::Run, parse(args), {}};
     } catch (const Refusal& refusal) {
-        return {ParseOutcome::Kind::Error, {}, "beamform: " + refusal.message};
+        return {ParseOutcome::Kind::Error, {}, "beamform: " + escapeControls(refusal.message)};
     }
 }
 

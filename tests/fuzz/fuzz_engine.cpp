@@ -1,0 +1,140 @@
+// Arbitrary operator settings, knob positions (NaN, infinities, huge and negative values
+// included) and sequences of manual and scan cycles, checked against what must always hold.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include "beamforming_engine.h"
+#include "sector_selection.h"
+
+namespace {
+
+// Names the broken invariant before stopping, so a crash report says what went wrong.
+#define check(condition)   \
+    ((condition) ? void(0) \
+                 : (std::fprintf(stderr, "invariant broken: %s\n", #condition), std::abort()))
+
+struct CheckingPort : ChartPort {
+    std::array<int, 16> beamPoints{};
+    int envelopePoints = 0, polarPoints = 0, clears = 0;
+    void clearChannel(Chart, int) override { ++clears; }
+    void addPoint(Chart chart, int channel, double x, double y) override {
+        check(!std::isnan(x) && !std::isnan(y));
+        if (chart == Chart::iXYPlot1) {
+            check(channel >= 0 && channel < 16);
+            ++beamPoints[channel];
+        } else {
+            check(channel == 0);
+            ++(chart == Chart::iXYPlot2 ? envelopePoints : polarPoints);
+        }
+    }
+};
+
+struct Lamps : LampRow {
+    std::array<bool, 16> lit{};
+    void setLamp(int index, bool on) override {
+        check(index >= 0 && index < 16);
+        lit[index] = on;
+    }
+    int count() const { return static_cast<int>(std::count(lit.begin(), lit.end(), true)); }
+};
+
+double position(FuzzedDataProvider& in) {
+    switch (in.ConsumeIntegralInRange(0, 5)) {
+        case 0:
+            return std::numeric_limits<double>::quiet_NaN();
+        case 1:
+            return in.ConsumeBool() ? INFINITY : -INFINITY;
+        case 2:
+            return in.ConsumeFloatingPointInRange(0.0, 90.0);
+        default: {
+            double d;
+            const auto bytes = in.ConsumeBytes<std::uint8_t>(sizeof d);
+            std::uint8_t raw[sizeof d] = {};
+            std::copy(bytes.begin(), bytes.end(), raw);
+            std::memcpy(&d, raw, sizeof d);
+            return d;
+        }
+    }
+}
+
+void checkLevels(const BeamformingEngine& e) {
+    for (int bin = 0; bin < kBins; ++bin) {
+        for (int beam = 0; beam < 32; ++beam) {
+            const double l = e.beamLevelDb()[bin][beam];
+            check(l == kFloorDb || l > kThresholdDb);
+        }
+        for (int beam = 0; beam < 16; ++beam)
+            check(e.envelopeDb()[bin] >= e.beamLevelDb()[bin][beam]);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    auto engine = std::make_unique<BeamformingEngine>();
+    Lamps target, jammer;
+    for (int step = 0; step < 4 && in.remaining_bytes() > 0; ++step) {
+        OperatorSettings s;
+        s.windowOn = in.ConsumeBool();
+        s.interferenceAnalysis = in.ConsumeBool();
+        for (int& a : s.amplitudePosition)
+            a = in.ConsumeIntegral<int>();
+        for (int& p : s.phasePosition)
+            p = in.ConsumeIntegral<int>();
+
+        const double t = position(in), j = position(in);
+        const int jammerBefore = engine->activeJammer;
+        selectTarget(*engine, t, target);
+        selectJammer(*engine, j, jammer);
+        check(target.count() == (sectorOf(t) ? 1 : 0));
+        check(jammer.count() == (sectorOf(j) ? 1 : 0));
+        if (const auto k = sectorOf(j)) {
+            check(engine->activeJammer == *k);
+        } else {
+            check(engine->activeJammer == jammerBefore);
+        }
+        check(engine->selectedFirst == engine->activeFirst);
+        check(engine->selectedLast == engine->activeLast);
+        check(engine->selectedJammer == engine->activeJammer);
+        // A knob's window, or the whole row left by an analysis tick and kept by a position
+        // that has no sector.
+        const bool knobWindow = engine->activeFirst >= 0 && engine->activeFirst <= 13 &&
+                                engine->activeLast == engine->activeFirst + 2;
+        check(knobWindow || (engine->activeFirst == 0 && engine->activeLast == 15));
+
+        CheckingPort port;
+        if (in.ConsumeBool()) {
+            engine->manualCycle(s, port);
+            for (int n : port.beamPoints)
+                check(n == 32);
+            check(port.polarPoints == 64);
+        } else {
+            engine->scanCycle(s, port);
+            const int first = s.interferenceAnalysis ? 0 : engine->selectedFirst;
+            const int last = s.interferenceAnalysis ? 15 : engine->selectedLast;
+            for (int ch = 0; ch < 16; ++ch)
+                check(port.beamPoints[ch] == (ch >= first && ch <= last ? 32 : 0));
+            check(port.polarPoints == 32);
+            for (int bin = 0; bin < kBins; ++bin) {
+                for (int beam = 0; beam < 32; ++beam) {
+                    const bool computed =
+                        beam >= first && beam <= last && beam != engine->activeJammer;
+                    if (!computed) check(engine->beamLevelDb()[bin][beam] == kFloorDb);
+                }
+            }
+        }
+        check(port.clears == 18 && port.envelopePoints == 32);
+        checkLevels(*engine);
+    }
+    return 0;
+}
