@@ -5,15 +5,10 @@
 #include <QFontDatabase>
 
 void installConsoleFonts() {
-    static const char* const kTahomaFiles[] = {
-        "/usr/share/wine/fonts/tahoma.ttf",
-        "/usr/share/wine/fonts/tahomabd.ttf",
-    };
-    for (const char* file : kTahomaFiles) {
-        if (QFile::exists(QString::fromLatin1(file))) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        }
-    }
+    // Only the regular face: Wine's tahomabd.ttf has regular letter shapes on bold advance
+    // widths, so bold text looked spaced out rather than bold. Qt emboldens the regular face.
+    const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFile::exists(tahoma)) QFontDatabase::addApplicationFont(tahoma);
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
     // Without the Wine fonts, keep the look close rather than falling back to a serif face.
