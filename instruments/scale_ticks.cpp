@@ -42,6 +42,12 @@ QString scaleLabel(double value, double interval) {
     } else {
         text = QString::number(value, 'g', 6);
     }
+    // Like %g: no trailing zeros, so a scale reads 0, 0.2 ... 1 rather than 0.0 ... 1.0.
+    if (text.contains(u'.') && !text.contains(u'e')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.')) text.chop(1);
+    }
     // Rounding can still leave a negative zero ("-0", "-0.0").
     bool allZero = text.startsWith(u'-');
     for (qsizetype i = 1; allZero && i < text.size(); ++i) {

@@ -16,5 +16,6 @@ double niceTickInterval(double span, int maxTicks);
 // The graduations lying in [min, max], at multiples of interval.
 std::vector<ScaleTick> scaleTicks(double min, double max, double interval);
 
-// A value on a scale graduated every interval, with as many decimals as the interval needs.
+// A value on a scale graduated every interval, rounded to the decimals the interval needs and
+// written like %g (no trailing zeros).
 QString scaleLabel(double value, double interval);

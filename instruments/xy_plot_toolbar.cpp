@@ -34,6 +34,31 @@ const char* toolTipOf(XYPlot::Button b) {
     return "";
 }
 
+// Names for finding the buttons from outside (tests, style sheets).
+const char* objectNameOf(XYPlot::Button b) {
+    switch (b) {
+        case XYPlot::Button::Resume:
+            return "resumeButton";
+        case XYPlot::Button::Pause:
+            return "pauseButton";
+        case XYPlot::Button::ZoomOut:
+            return "zoomOutButton";
+        case XYPlot::Button::ZoomIn:
+            return "zoomInButton";
+        case XYPlot::Button::ZoomBox:
+            return "zoomBoxButton";
+        case XYPlot::Button::Cursor:
+            return "cursorButton";
+        case XYPlot::Button::Edit:
+            return "editButton";
+        case XYPlot::Button::Copy:
+            return "copyButton";
+        case XYPlot::Button::Save:
+            return "saveButton";
+    }
+    return "";
+}
+
 }  // namespace
 
 XYPlotToolbar::XYPlotToolbar(QWidget* parent) : QWidget(parent) {
@@ -48,7 +73,7 @@ XYPlotToolbar::XYPlotToolbar(QWidget* parent) : QWidget(parent) {
         b->setFixedSize(kButtonSize, kButtonSize);
         b->setToolTip(QString::fromLatin1(toolTipOf(which)));
         b->setCheckable(which == XYPlot::Button::ZoomBox || which == XYPlot::Button::Cursor);
-        b->setObjectName(QString::fromLatin1(toolTipOf(which)).section(u':', 0, 0));
+        b->setObjectName(QString::fromLatin1(objectNameOf(which)));
         // Flat on the dark chart; a faint plate shows under the mouse and when latched.
         b->setStyleSheet(QStringLiteral(
             "QToolButton { border: 1px solid transparent; border-radius: 2px; background: "
