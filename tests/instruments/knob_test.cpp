@@ -1,0 +1,214 @@
+#include "knob.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "knob_geometry.h"
+#include "scale_ticks.h"
+
+namespace {
+
+// The knob as the console configures it.
+class KnobTest : public ::testing::Test {
+protected:
+    KnobTest() {
+        knob.resize(111, 109);
+        knob.setPositionMax(90);
+        knob.show();
+        knob.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&knob));
+    }
+    void wheel(int delta) {
+        const QPointF at(55, 50);
+        QWheelEvent event(at, knob.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&knob, &event);
+    }
+    Knob knob;
+    QSignalSpy changed{&knob, &Knob::positionChanged};
+};
+
+TEST(Knob, Defaults) {
+    Knob knob;
+    EXPECT_EQ(knob.position(), 0.0);
+    EXPECT_EQ(knob.positionMin(), 0.0);
+    EXPECT_EQ(knob.positionMax(), 100.0);
+    EXPECT_EQ(knob.keyArrowStepSize(), 0.1);
+    EXPECT_EQ(knob.keyPageStepSize(), 1.0);
+    EXPECT_EQ(knob.mouseWheelStepSize(), 1.0);
+    EXPECT_EQ(knob.knobRadius(), 15);
+    EXPECT_EQ(knob.focusPolicy(), Qt::StrongFocus);
+}
+
+TEST_F(KnobTest, SettingUpTheRangeDoesNotSignal) {
+    knob.setPositionMin(0);
+    knob.setPositionMax(90);
+    knob.setPosition(0);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+struct ClampCase {
+    double requested;
+    double taken;
+};
+
+class KnobClamp : public KnobTest, public ::testing::WithParamInterface<ClampCase> {};
+
+TEST_P(KnobClamp, ClampsIntoTheRangeBeforeTakingIt) {
+    knob.setPosition(GetParam().requested);
+    EXPECT_EQ(knob.position(), GetParam().taken);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toDouble(), GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, KnobClamp,
+                         ::testing::Values(ClampCase{45.5, 45.5}, ClampCase{95, 90},
+                                           ClampCase{1e9, 90}, ClampCase{90, 90},
+                                           ClampCase{5.625, 5.625}));
+
+TEST_F(KnobTest, NeverSignalsTheSameValue) {
+    knob.setPosition(0);   // already there
+    knob.setPosition(-3);  // clamps to 0, where it is
+    EXPECT_EQ(changed.count(), 0);
+    knob.setPosition(10);
+    knob.setPosition(10);
+    EXPECT_EQ(changed.count(), 1);
+    knob.setPosition(200);  // 90
+    knob.setPosition(300);  // 90 again
+    EXPECT_EQ(changed.count(), 2);
+    QTest::keyClick(&knob, Qt::Key_Up);  // at the top already
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(KnobTest, NarrowingTheRangeMovesThePositionOnce) {
+    knob.setPosition(80);
+    changed.clear();
+    knob.setPositionMax(50);
+    EXPECT_EQ(knob.position(), 50.0);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(KnobTest, ArrowStepsLandExactlyOnTheDecimalGrid) {
+    for (int i = 0; i < 565; ++i)
+        QTest::keyClick(&knob, Qt::Key_Up);
+    EXPECT_EQ(knob.position(), 56.5);
+    EXPECT_EQ(changed.count(), 565);
+    EXPECT_EQ(changed.last().at(0).toDouble(), 56.5);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&knob, Qt::Key_Down);
+    EXPECT_EQ(knob.position(), 56.2);
+    QTest::keyClick(&knob, Qt::Key_Right);
+    QTest::keyClick(&knob, Qt::Key_Left);
+    QTest::keyClick(&knob, Qt::Key_Left);
+    EXPECT_EQ(knob.position(), 56.1);
+}
+
+TEST_F(KnobTest, ArrowStepFromAnOffGridPositionSnapsToTheGrid) {
+    knob.setPosition(5.625);
+    QTest::keyClick(&knob, Qt::Key_Up);
+    EXPECT_EQ(knob.position(), 5.7);
+}
+
+TEST_F(KnobTest, DownAtTheMinimumStaysWithoutSignal) {
+    QTest::keyClick(&knob, Qt::Key_Down);
+    QTest::keyClick(&knob, Qt::Key_PageDown);
+    EXPECT_EQ(knob.position(), 0.0);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(KnobTest, PageHomeAndEndKeys) {
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&knob, Qt::Key_PageUp);
+    EXPECT_EQ(knob.position(), 3.0);
+    QTest::keyClick(&knob, Qt::Key_PageDown);
+    EXPECT_EQ(knob.position(), 2.0);
+    QTest::keyClick(&knob, Qt::Key_End);
+    EXPECT_EQ(knob.position(), 90.0);
+    QTest::keyClick(&knob, Qt::Key_PageUp);
+    EXPECT_EQ(knob.position(), 90.0);
+    QTest::keyClick(&knob, Qt::Key_Home);
+    EXPECT_EQ(knob.position(), 0.0);
+    EXPECT_EQ(changed.count(), 6);
+}
+
+TEST_F(KnobTest, WheelStepsByWholeNotches) {
+    wheel(120);
+    EXPECT_EQ(knob.position(), 1.0);
+    wheel(360);
+    EXPECT_EQ(knob.position(), 4.0);
+    wheel(-120);
+    EXPECT_EQ(knob.position(), 3.0);
+    // Half notches from a touchpad add up.
+    wheel(60);
+    EXPECT_EQ(knob.position(), 3.0);
+    wheel(60);
+    EXPECT_EQ(knob.position(), 4.0);
+}
+
+TEST_F(KnobTest, ClickOnTheDialTurnsTheKnobThereAndTakesFocus) {
+    const KnobGeometry g(knob.rect(), knob.knobRadius(), knob.fontMetrics());
+    // Straight up is the middle of the sweep.
+    QTest::mouseClick(&knob, Qt::LeftButton, {}, g.onDial(0.5, g.tickOuter()).toPoint());
+    EXPECT_NEAR(knob.position(), 45.0, 1.0);
+    EXPECT_TRUE(knob.hasFocus());
+    // The far right of the sweep, at the lower right.
+    QTest::mouseClick(&knob, Qt::LeftButton, {}, g.onDial(1.0, g.tickOuter()).toPoint());
+    EXPECT_EQ(knob.position(), 90.0);
+}
+
+TEST_F(KnobTest, DragTurnsTheKnobOntoTheArrowGrid) {
+    const KnobGeometry g(knob.rect(), knob.knobRadius(), knob.fontMetrics());
+    QTest::mousePress(&knob, Qt::LeftButton, {}, g.onDial(0.1, g.tickOuter()).toPoint());
+    QMouseEvent move(QEvent::MouseMove, g.onDial(0.3, g.tickOuter()),
+                     knob.mapToGlobal(g.onDial(0.3, g.tickOuter())), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&knob, &move);
+    QTest::mouseRelease(&knob, Qt::LeftButton, {}, g.onDial(0.3, g.tickOuter()).toPoint());
+    EXPECT_NEAR(knob.position(), 27.0, 1.0);
+    const double tenths = knob.position() * 10.0;
+    EXPECT_EQ(std::round(tenths) / 10.0, knob.position());
+}
+
+TEST(KnobGeometry, FractionAtWrapsTheBottomGapToTheNearerEnd) {
+    const KnobGeometry g(QRectF(0, 0, 111, 109), 15, QFontMetricsF(QFont()));
+    const QPointF c = g.center();
+    EXPECT_NEAR(g.fractionAt(g.onDial(0.25, 30)), 0.25, 1e-9);
+    EXPECT_EQ(g.fractionAt(c + QPointF(-5, 30)), 0.0);  // below, left of the middle
+    EXPECT_EQ(g.fractionAt(c + QPointF(5, 30)), 1.0);   // below, right of the middle
+}
+
+class KnobFits : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(KnobFits, DialLabelsAndReadoutStayInsideTheBox) {
+    Knob knob;
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    knob.setFont(font);
+    knob.setPositionMax(90);
+    knob.resize(GetParam());
+    const QRectF box(knob.rect());
+    const KnobGeometry g(box, knob.knobRadius(), knob.fontMetrics());
+    const double major = niceTickInterval(90, g.maxLabelCount(90, 0, 90));
+    EXPECT_EQ(major, 10.0) << "labels every 10 on a 0..90 dial";
+    const QRectF readout = g.readoutRect(knob.fontMetrics().horizontalAdvance("88.8"));
+    EXPECT_TRUE(box.contains(readout));
+    QRectF previous;
+    for (const ScaleTick& t : scaleTicks(0, 90, major)) {
+        const QRectF label = g.labelRect(t.value / 90.0, t.label);
+        EXPECT_TRUE(box.contains(label)) << t.label.toStdString();
+        EXPECT_FALSE(label.intersects(readout)) << t.label.toStdString();
+        EXPECT_FALSE(label.intersects(previous)) << t.label.toStdString();
+        // Labels clear the tick ring.
+        const QPointF tickEnd = g.onDial(t.value / 90.0, g.tickOuter());
+        EXPECT_FALSE(label.contains(tickEnd)) << t.label.toStdString();
+        previous = label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ConsoleBoxes, KnobFits,
+                         ::testing::Values(QSize(111, 109), QSize(122, 109)));
+
+}  // namespace

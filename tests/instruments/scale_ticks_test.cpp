@@ -1,0 +1,68 @@
+#include "scale_ticks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct IntervalCase {
+    double span;
+    int maxTicks;
+    double interval;
+};
+
+class NiceTickInterval : public ::testing::TestWithParam<IntervalCase> {};
+
+TEST_P(NiceTickInterval, PicksOneTwoOrFiveTimesAPowerOfTen) {
+    const auto c = GetParam();
+    EXPECT_DOUBLE_EQ(niceTickInterval(c.span, c.maxTicks), c.interval);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, NiceTickInterval,
+                         ::testing::Values(IntervalCase{496, 6, 100},  // bins of the dB charts
+                                           IntervalCase{80, 9, 10},    // -80..0 dB
+                                           IntervalCase{90, 10, 10},   // the knob dial
+                                           IntervalCase{1.05, 6, 0.5}, IntervalCase{1.0, 8, 0.2},
+                                           IntervalCase{0.003, 4, 0.001},
+                                           IntervalCase{0, 5, 1.0}));  // degenerate
+
+TEST(ScaleTicks, LabelsNearZeroReadZeroNeverMinusZero) {
+    // -0.2 + 0.2 computed the long way round is not exactly zero.
+    const double almostZero = -0.30000000000000004 + 0.1 + 0.2;
+    ASSERT_NE(almostZero, 0.0);
+    EXPECT_EQ(scaleLabel(almostZero, 0.1), "0");
+    EXPECT_EQ(scaleLabel(-1e-17, 0.2), "0");
+    EXPECT_EQ(scaleLabel(-0.0, 10), "0");
+    EXPECT_EQ(scaleLabel(-0.04, 0.1), "0");  // rounds to zero at the scale's resolution
+}
+
+TEST(ScaleTicks, LabelsCarryTheDecimalsOfTheInterval) {
+    EXPECT_EQ(scaleLabel(0.30000000000000004, 0.1), "0.3");
+    EXPECT_EQ(scaleLabel(-80, 20), "-80");
+    EXPECT_EQ(scaleLabel(0.25, 0.05), "0.25");
+    EXPECT_EQ(scaleLabel(-23.456, 0.2), "-23.5");
+    EXPECT_EQ(scaleLabel(1.0, 0.2), "1");
+}
+
+TEST(ScaleTicks, GraduationsAreWholeMultiplesInsideTheRange) {
+    const auto ticks = scaleTicks(-0.23, 1.01, 0.2);
+    std::vector<std::string> labels;
+    for (const auto& t : ticks)
+        labels.push_back(t.label.toStdString());
+    EXPECT_EQ(labels, (std::vector<std::string>{"-0.2", "0", "0.2", "0.4", "0.6", "0.8", "1"}));
+    EXPECT_EQ(ticks[1].value, 0.0);
+}
+
+TEST(ScaleTicks, BoundsOnAGraduationKeepIt) {
+    const auto ticks = scaleTicks(-80, 0, 20);
+    ASSERT_EQ(ticks.size(), 5u);
+    EXPECT_EQ(ticks.front().label, "-80");
+    EXPECT_EQ(ticks.back().label, "0");
+}
+
+TEST(ScaleTicks, RefusesAbsurdRequests) {
+    EXPECT_TRUE(scaleTicks(0, 1, 0).empty());
+    EXPECT_TRUE(scaleTicks(1, 0, 0.1).empty());
+    EXPECT_TRUE(scaleTicks(0, 1e9, 1).empty());  // would be a billion labels
+}
+
+}  // namespace

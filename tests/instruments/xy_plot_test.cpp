@@ -1,0 +1,392 @@
+#include "xy_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "xy_plot_view.h"
+
+namespace {
+
+// Beam-pattern-like levels: a sinc lobe per channel, in dB, floored at -80.
+double lobe(double x, double centre) {
+    const double u = 3.14159265358979 * (x - centre) / 40.0;
+    const double s = std::abs(u) < 1e-9 ? 1.0 : std::sin(u) / u;
+    return std::max(-80.0, 20.0 * std::log10(std::max(std::abs(s), 1e-12)));
+}
+
+class XYPlotTest : public ::testing::Test {
+protected:
+    XYPlotTest() {
+        plot.resize(449, 394);
+        plot.setChannelCount(16);
+        plot.setXMin(0);
+        plot.setXSpan(512);
+        plot.setYMin(-60);
+        plot.setYSpan(60);
+        plot.show();
+    }
+
+    // One cycle as the console sends it: clear and refill every channel.
+    void fillBeams(double shift = 0.0) {
+        for (int k = 0; k < 16; ++k) {
+            plot.channel(k).clear();
+            for (int i = 0; i < 32; ++i) {
+                const double x = i * 16.0;
+                plot.channel(k).addXY(x, lobe(x, 15.5 + 31.0 * k + shift));
+            }
+        }
+    }
+
+    // Lets the deferred flush run; fails the test if it never comes.
+    void waitForFlush(QSignalSpy& spy, int expected) {
+        if (spy.count() < expected) spy.wait(2000);
+        ASSERT_EQ(spy.count(), expected);
+    }
+
+    QToolButton* button(const char* name) { return plot.findChild<QToolButton*>(name); }
+
+    XYPlot plot;
+    QSignalSpy flushed{&plot, &XYPlot::flushed};
+};
+
+TEST(XYPlotDefaults, SettingsAsDesignerSeesThem) {
+    XYPlot plot;
+    EXPECT_EQ(plot.channelCount(), 1);
+    EXPECT_EQ(plot.channel(0).name(), "Channel 1");
+    EXPECT_EQ(plot.channel(0).color(), QColor(Qt::red));
+    EXPECT_TRUE(plot.channel(0).visibleInLegend());
+    EXPECT_EQ(plot.xAxisTitle(), "X-Axis 1");
+    EXPECT_EQ(plot.yAxisTitle(), "Y-Axis 1");
+    for (const char* flag : {"showResumeButton", "showPauseButton", "showZoomOutButton",
+                             "showZoomInButton", "showZoomBoxButton", "showCursorButton",
+                             "showEditButton", "showCopyButton", "showSaveButton"}) {
+        EXPECT_TRUE(plot.property(flag).toBool()) << flag;
+    }
+    plot.setChannelCount(3);
+    EXPECT_EQ(plot.channel(2).name(), "Channel 3");
+    EXPECT_EQ(plot.channel(2).color(), QColor(Qt::red));
+}
+
+TEST_F(XYPlotTest, PointsAreHeldAtOnceAndDrawnAfterTheFlush) {
+    fillBeams();
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_EQ(plot.channel(k).count(), 32);
+        EXPECT_EQ(plot.displayedCount(k), 0) << "drawn before the event loop ran";
+    }
+    EXPECT_EQ(plot.channel(3).point(2), QPointF(32.0, lobe(32.0, 15.5 + 31.0 * 3)));
+    waitForFlush(flushed, 1);
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(plot.displayedCount(k), 32);
+}
+
+TEST_F(XYPlotTest, ManyAddsInOnePassCostOneFlush) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    // Nothing further is pending: more passes of the loop bring no more flushes.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(flushed.count(), 1);
+    fillBeams(3.0);
+    waitForFlush(flushed, 2);
+}
+
+TEST_F(XYPlotTest, ClearThenAddNeverShowsAnEmptyTrace) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    auto* series = static_cast<QLineSeries*>(plot.chart()->series().at(5));
+    std::vector<qsizetype> seen;
+    QObject::connect(series, &QXYSeries::pointsReplaced, [&] { seen.push_back(series->count()); });
+    QObject::connect(series, &QXYSeries::pointRemoved, [&] { seen.push_back(series->count()); });
+    QObject::connect(series, &QXYSeries::pointsRemoved, [&] { seen.push_back(series->count()); });
+    QObject::connect(series, &QXYSeries::pointAdded, [&] { seen.push_back(series->count()); });
+    plot.channel(5).clear();
+    for (int i = 0; i < 7; ++i)
+        plot.channel(5).addXY(i, -i);
+    EXPECT_EQ(plot.channel(5).count(), 7);
+    waitForFlush(flushed, 2);
+    EXPECT_EQ(seen, std::vector<qsizetype>{7}) << "the series went through other states";
+    EXPECT_EQ(plot.displayedCount(5), 7);
+    EXPECT_EQ(plot.displayedCount(4), 32);
+}
+
+TEST_F(XYPlotTest, ClearedChannelIsEmptyAfterTheFlush) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    plot.channel(0).clear();
+    EXPECT_EQ(plot.channel(0).count(), 0);
+    waitForFlush(flushed, 2);
+    EXPECT_EQ(plot.displayedCount(0), 0);
+}
+
+class XYPlotChannelOutOfRange : public XYPlotTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(XYPlotChannelOutOfRange, ThrowsNamingTheIndexAndTheCount) {
+    const int index = GetParam();
+    try {
+        plot.channel(index);
+        FAIL() << "no exception for channel " << index;
+    } catch (const std::out_of_range& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("channel " + std::to_string(index)), std::string::npos) << what;
+        EXPECT_NE(what.find("16 channels"), std::string::npos) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Indices, XYPlotChannelOutOfRange, ::testing::Values(-1, 16, 1000));
+
+TEST_F(XYPlotTest, PointOutOfRangeThrows) {
+    plot.channel(0).addXY(1, 2);
+    EXPECT_THROW(plot.channel(0).point(1), std::out_of_range);
+    EXPECT_THROW(plot.channel(0).point(-1), std::out_of_range);
+}
+
+TEST_F(XYPlotTest, PresetRangesShowUntilTheFirstPoint) {
+    EXPECT_EQ(plot.xAxisMin(), 0.0);
+    EXPECT_EQ(plot.xAxisMax(), 512.0);
+    EXPECT_EQ(plot.yAxisMin(), -60.0);
+    EXPECT_EQ(plot.yAxisMax(), 0.0);
+}
+
+TEST_F(XYPlotTest, AxesTrackTheDataBothWays) {
+    plot.channel(0).addXY(10, -73.2);
+    plot.channel(0).addXY(300, -2.5);
+    plot.channel(1).addXY(120, -40);
+    waitForFlush(flushed, 1);
+    // X runs from the first abscissa to the last.
+    EXPECT_EQ(plot.xAxisMin(), 10.0);
+    EXPECT_EQ(plot.xAxisMax(), 300.0);
+    // Y covers the data, widened to round graduations but not much further.
+    EXPECT_LE(plot.yAxisMin(), -73.2);
+    EXPECT_GE(plot.yAxisMax(), -2.5);
+    EXPECT_GT(plot.yAxisMin(), -100.0);
+    EXPECT_LE(plot.yAxisMax(), 0.0);
+
+    // A narrower cycle narrows the axes again.
+    plot.channel(0).clear();
+    plot.channel(1).clear();
+    plot.channel(0).addXY(0, -10);
+    plot.channel(0).addXY(100, -20);
+    waitForFlush(flushed, 2);
+    EXPECT_EQ(plot.xAxisMin(), 0.0);
+    EXPECT_EQ(plot.xAxisMax(), 100.0);
+    EXPECT_LE(plot.yAxisMin(), -20.0);
+    EXPECT_GE(plot.yAxisMin(), -30.0);
+}
+
+TEST_F(XYPlotTest, AxisLabelsAreReadableNumbers) {
+    // A polar-like trace: x from a hair below zero to one.
+    plot.setChannelCount(1);
+    for (int i = 0; i <= 64; ++i) {
+        const double a = i * 3.14159265358979 / 128.0;
+        plot.channel(0).addXY(std::cos(a) - 1e-3, std::sin(a) * 0.97);
+    }
+    waitForFlush(flushed, 1);
+    QCoreApplication::processEvents();
+    for (QAbstractAxis* axis : plot.chart()->axes()) {
+        const QStringList labels = static_cast<QCategoryAxis*>(axis)->categoriesLabels();
+        ASSERT_GE(labels.size(), 3) << "too few graduations";
+        for (const QString& label : labels) {
+            bool ok = false;
+            label.toDouble(&ok);
+            EXPECT_TRUE(ok) << label.toStdString();
+            EXPECT_FALSE(label.startsWith("-0") && label.toDouble() == 0.0) << label.toStdString();
+            EXPECT_LE(label.size(), 5) << label.toStdString();
+        }
+    }
+}
+
+TEST_F(XYPlotTest, ZoomHoldsTrackingOffUntilZoomedBackOut) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    const double x0 = plot.xAxisMin(), x1 = plot.xAxisMax();
+    const double y0 = plot.yAxisMin(), y1 = plot.yAxisMax();
+
+    QTest::mouseClick(button("zoomInButton"), Qt::LeftButton);
+    EXPECT_TRUE(plot.isZoomed());
+    EXPECT_DOUBLE_EQ(plot.xAxisMax() - plot.xAxisMin(), (x1 - x0) / 2);
+    EXPECT_DOUBLE_EQ(plot.xAxisMin() + plot.xAxisMax(), x0 + x1);  // same centre
+    EXPECT_DOUBLE_EQ(plot.yAxisMax() - plot.yAxisMin(), (y1 - y0) / 2);
+
+    // New data with a different extent leaves the zoomed view alone.
+    const double zx0 = plot.xAxisMin(), zx1 = plot.xAxisMax();
+    plot.channel(0).addXY(1000, 10);
+    waitForFlush(flushed, 2);
+    EXPECT_EQ(plot.xAxisMin(), zx0);
+    EXPECT_EQ(plot.xAxisMax(), zx1);
+
+    // Back out to the full view, which has grown meanwhile: tracking again, with the new point
+    // in range.
+    for (int click = 0; click < 4 && plot.isZoomed(); ++click) {
+        QTest::mouseClick(button("zoomOutButton"), Qt::LeftButton);
+    }
+    EXPECT_FALSE(plot.isZoomed());
+    EXPECT_EQ(plot.xAxisMin(), 0.0);
+    EXPECT_EQ(plot.xAxisMax(), 1000.0);
+    EXPECT_GE(plot.yAxisMax(), 10.0);
+}
+
+TEST_F(XYPlotTest, ZoomOutStepsBackThroughTheLevels) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    plot.zoomIn();
+    plot.zoomIn();
+    const double quarter = plot.xAxisMax() - plot.xAxisMin();
+    plot.zoomOut();
+    EXPECT_TRUE(plot.isZoomed());
+    EXPECT_DOUBLE_EQ(plot.xAxisMax() - plot.xAxisMin(), 2 * quarter);
+    plot.zoomOut();
+    EXPECT_FALSE(plot.isZoomed());
+    EXPECT_EQ(plot.xAxisMin(), 0.0);
+    EXPECT_EQ(plot.xAxisMax(), 496.0);
+}
+
+TEST_F(XYPlotTest, ZoomBoxDragZoomsOnTheRectangle) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    QTest::mouseClick(button("zoomBoxButton"), Qt::LeftButton);
+    auto* view = static_cast<XYPlotView*>(plot.chartView());
+    ASSERT_TRUE(view->zoomBoxMode());
+    const QPoint from = view->toView(QPointF(100, -10)).toPoint();
+    const QPoint to = view->toView(QPointF(200, -40)).toPoint();
+    QWidget* surface = view->viewport();
+    QTest::mousePress(surface, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, surface->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(surface, &move);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
+    EXPECT_TRUE(plot.isZoomed());
+    EXPECT_NEAR(plot.xAxisMin(), 100, 3);
+    EXPECT_NEAR(plot.xAxisMax(), 200, 3);
+    EXPECT_NEAR(plot.yAxisMin(), -40, 1);
+    EXPECT_NEAR(plot.yAxisMax(), -10, 1);
+    EXPECT_FALSE(view->zoomBoxMode()) << "one box per press of the button";
+}
+
+TEST_F(XYPlotTest, PauseFreezesThePictureAndResumeShowsTheLatest) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    QTest::mouseClick(button("pauseButton"), Qt::LeftButton);
+    EXPECT_TRUE(plot.isPaused());
+    plot.channel(2).clear();
+    plot.channel(2).addXY(1, 1);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(plot.channel(2).count(), 1) << "data keeps arriving";
+    EXPECT_EQ(plot.displayedCount(2), 32) << "the picture stays";
+    EXPECT_EQ(flushed.count(), 1);
+
+    QTest::mouseClick(button("resumeButton"), Qt::LeftButton);
+    EXPECT_FALSE(plot.isPaused());
+    EXPECT_EQ(plot.displayedCount(2), 1);
+    EXPECT_EQ(flushed.count(), 2);
+}
+
+TEST_F(XYPlotTest, ToolbarShowsOnlyTheButtonsAskedFor) {
+    plot.setShowResumeButton(false);
+    plot.setShowPauseButton(false);
+    plot.setShowZoomBoxButton(false);
+    plot.setShowCursorButton(false);
+    plot.setShowEditButton(false);
+    for (const char* hidden :
+         {"resumeButton", "pauseButton", "zoomBoxButton", "cursorButton", "editButton"}) {
+        EXPECT_FALSE(button(hidden)->isVisible()) << hidden;
+    }
+    for (const char* shown : {"zoomOutButton", "zoomInButton", "copyButton", "saveButton"}) {
+        EXPECT_TRUE(button(shown)->isVisible()) << shown;
+    }
+}
+
+TEST_F(XYPlotTest, CursorIsOffUntilSwitchedOn) {
+    EXPECT_FALSE(plot.isCursorActive());
+    QTest::mouseClick(button("cursorButton"), Qt::LeftButton);
+    EXPECT_TRUE(plot.isCursorActive());
+    EXPECT_GE(plot.cursorX(), plot.xAxisMin());
+    EXPECT_LE(plot.cursorX(), plot.xAxisMax());
+    QTest::mouseClick(button("cursorButton"), Qt::LeftButton);
+    EXPECT_FALSE(plot.isCursorActive());
+}
+
+TEST_F(XYPlotTest, AllSixteenLegendEntriesFitTheChart) {
+    for (int k = 0; k < 16; ++k)
+        plot.channel(k).setTitle(QString("faisceau%1").arg(k + 1));
+    plot.setCursorActive(true);  // the widest legend, with its value column
+    fillBeams();
+    waitForFlush(flushed, 1);
+    QCoreApplication::processEvents();
+    auto* view = static_cast<XYPlotView*>(plot.chartView());
+    const QRectF legend = view->legendRect();
+    EXPECT_TRUE(QRectF(view->rect()).contains(legend));
+    EXPECT_FALSE(legend.intersects(plot.chart()->plotArea()));
+    EXPECT_GT(plot.chart()->plotArea().width(), 200.0) << "the legend crowds out the plot";
+}
+
+TEST_F(XYPlotTest, ChannelsHiddenFromTheLegendStayOut) {
+    plot.setChannelCount(1);
+    plot.channel(0).setVisibleInLegend(false);
+    auto* view = static_cast<XYPlotView*>(plot.chartView());
+    EXPECT_TRUE(view->legendSize().isEmpty());
+}
+
+TEST_F(XYPlotTest, HiddenChannelLeavesTheTrackedRange) {
+    plot.channel(0).addXY(0, -10);
+    plot.channel(0).addXY(10, -20);
+    plot.channel(1).addXY(0, -10);
+    plot.channel(1).addXY(500, -20);
+    waitForFlush(flushed, 1);
+    EXPECT_EQ(plot.xAxisMax(), 500.0);
+    plot.channel(1).setVisible(false);
+    EXPECT_EQ(plot.xAxisMax(), 10.0);
+}
+
+TEST_F(XYPlotTest, CsvHoldsEveryPointReadableBack) {
+    plot.setChannelCount(2);
+    plot.channel(0).setTitle("beam, left");
+    plot.channel(0).addXY(0.1, -3.25);
+    plot.channel(1).addXY(2, 4);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    plot.writeCsv(buffer);
+    EXPECT_EQ(buffer.data().toStdString(),
+              "channel,title,x,y\n"
+              "Channel 1,\"beam, left\",0.10000000000000001,-3.25\n"
+              "Channel 2,Channel 2,2,4\n");
+}
+
+struct ValueAtCase {
+    double x;
+    double expected;  // NaN: no value
+};
+
+class ChannelValueAt : public ::testing::TestWithParam<ValueAtCase> {};
+
+TEST_P(ChannelValueAt, InterpolatesBetweenNeighbours) {
+    XYPlotChannel c("c");
+    c.addXY(0, 0);
+    c.addXY(10, -20);
+    c.addXY(20, 0);
+    const auto [x, expected] = GetParam();
+    if (std::isnan(expected)) {
+        EXPECT_TRUE(std::isnan(c.valueAt(x)));
+    } else {
+        EXPECT_DOUBLE_EQ(c.valueAt(x), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Abscissae, ChannelValueAt,
+                         ::testing::Values(ValueAtCase{5, -10}, ValueAtCase{10, -20},
+                                           ValueAtCase{15, -10}, ValueAtCase{0, 0},
+                                           ValueAtCase{20, 0}, ValueAtCase{-1, NAN},
+                                           ValueAtCase{21, NAN}));
+
+}  // namespace
