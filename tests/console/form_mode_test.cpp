@@ -1,0 +1,112 @@
+// Manual and auto-adaptation modes: the switch, the scan timer and what its ticks show.
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "beamforming_engine.h"
+#include "form_fixture.h"
+
+namespace {
+
+class FormModeTest : public FormTest {
+protected:
+    void flipSwitch() {
+        QTest::mouseClick(form.iSwitchRocker2, Qt::LeftButton, {},
+                          form.iSwitchRocker2->rect().center());
+    }
+};
+
+TEST_F(FormModeTest, SwitchStartsTicksOneIntervalLaterAndStopsThem) {
+    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
+    QElapsedTimer clock;
+    clock.start();
+    flipSwitch();
+    ASSERT_TRUE(form.iSwitchRocker2->isActive());
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_TRUE(form.iXYPlot3->channel(0).points().isEmpty());  // nothing at once
+
+    ASSERT_TRUE(ticks.wait(3000));
+    const qint64 first = clock.elapsed();
+    EXPECT_GE(first, 950);
+    EXPECT_LT(first, 1500);
+    // The tick ran a scan cycle at start settings: beams 0..2, beam 0 suppressed.
+    EXPECT_EQ(contentsOf(form), freshScan(OperatorSettings{}, 0, 2, 0));
+    EXPECT_EQ(form.iXYPlot3->channel(0).count(), 32);
+
+    ASSERT_TRUE(ticks.wait(3000));
+    EXPECT_NEAR(static_cast<double>(clock.elapsed() - first), 1000.0, 250.0);
+
+    flipSwitch();
+    EXPECT_FALSE(form.iSwitchRocker2->isActive());
+    EXPECT_FALSE(form.Timer1->isActive());
+    const ChartContents last = contentsOf(form);
+    const auto count = ticks.count();
+    EXPECT_FALSE(ticks.wait(1300));
+    EXPECT_EQ(ticks.count(), count);
+    EXPECT_EQ(contentsOf(form), last);  // the charts keep the last results
+}
+
+TEST_F(FormModeTest, SwitchingOnAgainRestartsTheInterval) {
+    flipSwitch();
+    flipSwitch();
+    flipSwitch();
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_GT(form.Timer1->remainingTime(), 900);
+}
+
+TEST_F(FormModeTest, CalculWorksDuringAutoAdaptationUntilTheNextTick) {
+    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
+    flipSwitch();
+    clickCalcul();
+    EXPECT_EQ(contentsOf(form), freshManual(OperatorSettings{}));
+    EXPECT_EQ(form.iXYPlot3->channel(0).count(), 64);
+    ASSERT_TRUE(ticks.wait(3000));
+    EXPECT_EQ(contentsOf(form), freshScan(OperatorSettings{}, 0, 2, 0));
+}
+
+struct ScanCase {
+    double target, jammer;
+    bool analysis;
+    int first, last, suppressed;
+};
+
+TEST_F(FormModeTest, TicksComputeTheKnobsWindowOrAllBeamsUnderAnalysis) {
+    const ScanCase cases[] = {
+        {30.0, 35.0, false, 5, 7, 6},   // the jammer inside the window is flattened
+        {80.0, 0.0, false, 13, 15, 0},  // the window stops at beam 15
+        {30.0, 35.0, true, 0, 15, 16},  // analysis: all beams, none flattened
+    };
+    for (const ScanCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target << " " << c.jammer << " " << c.analysis);
+        form.iKnob2->setPosition(c.target);
+        form.iKnob1->setPosition(c.jammer);
+        form.CheckBox2->setChecked(c.analysis);
+        form.scrut();
+        OperatorSettings settings;
+        settings.interferenceAnalysis = c.analysis;
+        const ChartContents wanted = freshScan(settings, c.target == 30.0 ? 5 : 13,
+                                               c.target == 30.0 ? 7 : 15, c.jammer == 35.0 ? 6 : 0);
+        EXPECT_EQ(contentsOf(form), wanted);
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(form.iXYPlot1->channel(i).count(), i >= c.first && i <= c.last ? 32 : 0) << i;
+        }
+        const BeamformingEngine& e = form.engine();
+        EXPECT_EQ(std::tuple(e.activeFirst, e.activeLast, e.activeJammer),
+                  std::tuple(c.first, c.last, c.suppressed));
+    }
+}
+
+TEST_F(FormModeTest, ASelectionUnderAnalysisShowsOnTheFirstTickAfterIt) {
+    form.CheckBox2->setChecked(true);
+    form.iKnob2->setPosition(30.0);
+    form.scrut();
+    EXPECT_EQ(form.engine().activeLast, 15);
+    EXPECT_EQ(std::tuple(form.engine().selectedFirst, form.engine().selectedLast),
+              std::tuple(5, 7));
+    form.CheckBox2->setChecked(false);
+    form.scrut();
+    EXPECT_EQ(std::tuple(form.engine().activeFirst, form.engine().activeLast), std::tuple(5, 7));
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// The picture of the console that the beamform tool writes, and the console's own start-up.
+#include <QColor>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "console_snapshot.h"
+#include "form_fixture.h"
+
+namespace {
+
+QSize windowSize() {
+    TForm1 form;
+    form.show();
+    return form.size();
+}
+
+TEST(ConsoleSnapshot, ManualSnapshotIsThePictureOfTheWholeWindow) {
+    QTemporaryDir dir;
+    ToolRequest request;
+    request.mode = ToolRequest::Mode::Snapshot;
+    request.snapshotFile = dir.filePath(QStringLiteral("console.png")).toStdString();
+    ASSERT_EQ(writeConsoleSnapshot(request), 0);
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(request.snapshotFile), "PNG"));
+    EXPECT_EQ(image.size(), windowSize());
+    EXPECT_GT(image.height(), 741);  // the menu bar is on it
+}
+
+TEST(ConsoleSnapshot, ScanSnapshotDiffersFromTheManualOne) {
+    QTemporaryDir dir;
+    ToolRequest request;
+    request.mode = ToolRequest::Mode::Snapshot;
+    request.target = 30.0;
+    request.jammer = 35.0;
+    request.snapshotFile = dir.filePath(QStringLiteral("manual.png")).toStdString();
+    ASSERT_EQ(writeConsoleSnapshot(request), 0);
+    request.scanSnapshot = true;
+    request.cycles = 2;
+    request.snapshotFile = dir.filePath(QStringLiteral("scan.png")).toStdString();
+    ASSERT_EQ(writeConsoleSnapshot(request), 0);
+    const QImage manual(dir.filePath(QStringLiteral("manual.png")));
+    const QImage scan(dir.filePath(QStringLiteral("scan.png")));
+    ASSERT_EQ(manual.size(), scan.size());
+    EXPECT_NE(manual, scan);
+}
+
+TEST(ConsoleSnapshot, UnwritableFileIsNamedAndFails) {
+    ToolRequest request;
+    request.mode = ToolRequest::Mode::Snapshot;
+    request.snapshotFile = "/nonexistent-folder/console.png";
+    testing::internal::CaptureStderr();
+    const int status = writeConsoleSnapshot(request);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    // One line names the file (the platform may add its own chatter).
+    int naming = 0;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(request.snapshotFile) != std::string::npos) ++naming;
+    }
+    EXPECT_EQ(naming, 1) << err;
+}
+
+TEST(ConsoleExecutable, StartsAndPaintsItsWindow) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(BEAMFORMER_EXECUTABLE), {QStringLiteral("--first-paint")});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
+}  // namespace
