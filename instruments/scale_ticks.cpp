@@ -9,7 +9,7 @@ double niceTickInterval(double span, int maxTicks) {
     if (!(span > 0.0) || !std::isfinite(span)) return 1.0;
     const double raw = span / (maxTicks - 1);
     const double decade = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+    for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
         if (factor * decade >= raw * (1.0 - 1e-9)) return factor * decade;
     }
     return 10.0 * decade;
@@ -31,14 +31,30 @@ std::vector<ScaleTick> scaleTicks(double min, double max, double interval) {
     return ticks;
 }
 
+int decimalsOf(double interval) {
+    // The fewest decimals that write the interval exactly: 0.25 needs two, 0.2 one, 5 none.
+    for (int d = 0; d < 12; ++d) {
+        const double scaled = interval * std::pow(10.0, d);
+        if (std::abs(scaled - std::round(scaled)) <= 1e-9 * scaled) return d;
+    }
+    return 12;
+}
+
+QString readoutLabel(double value, double resolution) {
+    if (!std::isfinite(value)) return QString::number(value);
+    const int decimals = resolution > 0.0 ? decimalsOf(std::abs(resolution)) : 6;
+    QString text = QString::number(value, 'f', decimals);
+    if (text.startsWith(u'-') && text.toDouble() == 0.0) text.remove(0, 1);
+    return text;
+}
+
 QString scaleLabel(double value, double interval) {
     interval = std::abs(interval);
     if (!std::isfinite(value)) return QString::number(value);
     if (interval > 0.0 && std::abs(value) < interval * 1e-6) value = 0.0;
     QString text;
     if (interval > 0.0 && interval >= 1e-4 && std::abs(value) < 1e7) {
-        const int decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(interval) - 1e-9)));
-        text = QString::number(value, 'f', decimals);
+        text = QString::number(value, 'f', decimalsOf(interval));
     } else {
         text = QString::number(value, 'g', 6);
     }

@@ -403,7 +403,11 @@ void XYPlot::refreshDecorations() {
     if (!view_ || !toolbar_) return;
     std::vector<XYPlotLegend::Entry> entries;
     std::vector<XYPlotView::Reading> outsideLegend;
-    const double resolution = yAxis_->tickInterval() / 100.0;
+    // Readouts carry two decimals more than the scale's graduation.
+    const auto resolutionOf = [](double interval) {
+        return std::pow(10.0, std::floor(std::log10(interval)) - 2.0);
+    };
+    const double resolution = resolutionOf(yAxis_->tickInterval());
     for (const auto& t : channels_) {
         const XYPlotChannel& c = *t->channel;
         const bool inLegend = legendVisible_ && c.visibleInLegend() && c.isVisible();
@@ -411,7 +415,7 @@ void XYPlot::refreshDecorations() {
         if (cursorActive_ && c.isVisible()) {
             // Read what is drawn, which differs from the channel's points while paused.
             const double y = XYPlotChannel::valueAt(t->series->points(), cursorX_);
-            value = std::isnan(y) ? QStringLiteral("--") : scaleLabel(y, resolution);
+            value = std::isnan(y) ? QStringLiteral("--") : readoutLabel(y, resolution);
             if (!inLegend) outsideLegend.push_back({c.title(), c.color(), value});
         }
         if (inLegend) entries.push_back({c.title(), c.color(), value});
@@ -419,7 +423,7 @@ void XYPlot::refreshDecorations() {
     view_->legend().setEntries(std::move(entries), cursorActive_);
     view_->setLegendShown(legendVisible_);
     view_->setCursorShown(cursorActive_, cursorX_,
-                          scaleLabel(cursorX_, xAxis_->tickInterval() / 100.0),
+                          readoutLabel(cursorX_, resolutionOf(xAxis_->tickInterval())),
                           std::move(outsideLegend));
     view_->setStatus(statusText());
 

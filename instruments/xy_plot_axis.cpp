@@ -15,7 +15,7 @@ XYPlotAxis::XYPlotAxis(Qt::Orientation orientation, QObject* parent)
 
 int XYPlotAxis::maxTicks() const {
     // Horizontal labels need room for their width, vertical ones only for their height.
-    const double perTick = orientation_ == Qt::Horizontal ? 55.0 : 32.0;
+    const double perTick = orientation_ == Qt::Horizontal ? 45.0 : 32.0;
     return std::clamp(static_cast<int>(pixels_ / perTick) + 1, 2, 12);
 }
 

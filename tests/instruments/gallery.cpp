@@ -49,7 +49,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
         QFontDatabase::addApplicationFont("/usr/share/wine/fonts/tahoma.ttf");
-        QFontDatabase::addApplicationFont("/usr/share/wine/fonts/tahomabd.ttf");
     }
     const QString dir = argc > 1 ? argv[1] : "/tmp/instruments_gallery";
     QDir().mkpath(dir);

@@ -5,9 +5,16 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
+#include <ostream>
 
 #include "knob_geometry.h"
 #include "scale_ticks.h"
+
+// Readable names for the parameterized cases.
+void PrintTo(const QSize& size, std::ostream* os) {
+    *os << size.width() << "x" << size.height();
+}
 
 namespace {
 
@@ -54,6 +61,10 @@ struct ClampCase {
     double requested;
     double taken;
 };
+
+void PrintTo(const ClampCase& c, std::ostream* os) {
+    *os << c.requested << " -> " << c.taken;
+}
 
 class KnobClamp : public KnobTest, public ::testing::WithParamInterface<ClampCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,11 @@ struct SizeCase {
     int rows, cols, lampWidth, lampHeight, spacingH, spacingV;
     QSize expected;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.rows << "x" << c.cols << " lamps of " << c.lampWidth << "x" << c.lampHeight
+        << " spacing " << c.spacingH << "," << c.spacingV;
+}
 
 class LedMatrixSize : public ::testing::TestWithParam<SizeCase> {};
 
@@ -57,6 +63,10 @@ TEST(LedMatrix, LightsAndDarkensSingleLamps) {
 struct OutsideCase {
     int row, col;
 };
+
+void PrintTo(const OutsideCase& c, std::ostream* os) {
+    *os << "(" << c.row << ", " << c.col << ")";
+}
 
 class LedMatrixOutside : public ::testing::TestWithParam<OutsideCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct IntervalCase {
@@ -9,6 +11,10 @@ struct IntervalCase {
     int maxTicks;
     double interval;
 };
+
+void PrintTo(const IntervalCase& c, std::ostream* os) {
+    *os << "span " << c.span << " in " << c.maxTicks << " ticks";
+}
 
 class NiceTickInterval : public ::testing::TestWithParam<IntervalCase> {};
 
@@ -21,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Spans, NiceTickInterval,
                          ::testing::Values(IntervalCase{496, 6, 100},  // bins of the dB charts
                                            IntervalCase{80, 9, 10},    // -80..0 dB
                                            IntervalCase{90, 10, 10},   // the knob dial
-                                           IntervalCase{1.05, 6, 0.5}, IntervalCase{1.0, 8, 0.2},
+                                           IntervalCase{1.05, 6, 0.25}, IntervalCase{1.0, 8, 0.2},
                                            IntervalCase{0.003, 4, 0.001},
                                            IntervalCase{0, 5, 1.0}));  // degenerate
 
@@ -41,6 +47,20 @@ TEST(ScaleTicks, LabelsCarryTheDecimalsOfTheInterval) {
     EXPECT_EQ(scaleLabel(0.25, 0.05), "0.25");
     EXPECT_EQ(scaleLabel(-23.456, 0.2), "-23.5");
     EXPECT_EQ(scaleLabel(1.0, 0.2), "1");
+}
+
+TEST(ScaleTicks, QuarterGraduationsKeepBothDecimals) {
+    EXPECT_EQ(decimalsOf(0.25), 2);
+    EXPECT_EQ(decimalsOf(2.5), 1);
+    EXPECT_EQ(decimalsOf(20), 0);
+    EXPECT_EQ(scaleLabel(0.75, 0.25), "0.75");
+    EXPECT_EQ(scaleLabel(0.5, 0.25), "0.5");
+}
+
+TEST(ScaleTicks, ReadoutsKeepTheirDecimalsForAColumn) {
+    EXPECT_EQ(readoutLabel(-28.0, 0.1), "-28.0");
+    EXPECT_EQ(readoutLabel(-25.94, 0.1), "-25.9");
+    EXPECT_EQ(readoutLabel(-0.01, 0.1), "0.0");
 }
 
 TEST(ScaleTicks, GraduationsAreWholeMultiplesInsideTheRange) {

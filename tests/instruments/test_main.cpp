@@ -9,10 +9,10 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    for (const char* font :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        if (QFile::exists(font)) QFontDatabase::addApplicationFont(font);
-    }
+    // Only the regular face: Wine's bold Tahoma renders as spaced-out regular, Qt's synthetic
+    // bold looks right.
+    const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFile::exists(tahoma)) QFontDatabase::addApplicationFont(tahoma);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

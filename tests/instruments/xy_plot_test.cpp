@@ -6,11 +6,18 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -349,6 +356,30 @@ TEST_F(XYPlotTest, HiddenChannelLeavesTheTrackedRange) {
     EXPECT_EQ(plot.xAxisMax(), 10.0);
 }
 
+TEST_F(XYPlotTest, EditDialogChangesTitleRangesAndChannelVisibility) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    bool dialogSeen = false;
+    // The dialog is modal: fill it in from the event loop it runs.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = plot.findChild<QDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        dialogSeen = true;
+        dialog->findChild<QLineEdit*>()->setText("Edited");
+        dialog->findChild<QCheckBox*>()->setChecked(false);  // stop following the data
+        auto* channels = dialog->findChild<QListWidget*>();
+        ASSERT_EQ(channels->count(), 16);
+        channels->item(15)->setCheckState(Qt::Unchecked);
+        dialog->accept();
+    });
+    QTest::mouseClick(button("editButton"), Qt::LeftButton);
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(plot.titleText(), "Edited");
+    EXPECT_FALSE(plot.channel(15).isVisible());
+    EXPECT_TRUE(plot.channel(14).isVisible());
+    EXPECT_TRUE(plot.isZoomed()) << "fixed ranges hold tracking off";
+}
+
 TEST_F(XYPlotTest, CsvHoldsEveryPointReadableBack) {
     plot.setChannelCount(2);
     plot.channel(0).setTitle("beam, left");
@@ -367,6 +398,10 @@ struct ValueAtCase {
     double x;
     double expected;  // NaN: no value
 };
+
+void PrintTo(const ValueAtCase& c, std::ostream* os) {
+    *os << "x=" << c.x;
+}
 
 class ChannelValueAt : public ::testing::TestWithParam<ValueAtCase> {};
 
