@@ -227,6 +227,10 @@ TEST_F(FormDesignTest, StackingFollowsTheDesign) {
     EXPECT_TRUE(atPlot == form.iXYPlot1 || form.iXYPlot1->isAncestorOf(atPlot));
     EXPECT_EQ(central->childAt(700, 208), form.Label75);
     EXPECT_EQ(central->childAt(470, 300), form.Image1);
+    // The knobs' readouts reach over the top rows of the captions under them.
+    const QPoint overlap = form.iKnob2->geometry().bottomLeft() + QPoint(50, -1);
+    EXPECT_TRUE(form.Label51->geometry().contains(overlap));
+    EXPECT_EQ(form.Panel19->childAt(overlap), form.iKnob2);
 }
 
 struct BarCase {

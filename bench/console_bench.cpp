@@ -1,0 +1,76 @@
+// What the operator waits for: one "calcul" until the three charts are on the screen, and the
+// console's start until its window is painted. Offscreen, so it runs without a display.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+#include <memory>
+
+#include "TForm1.h"
+#include "chart_flush_watch.h"
+#include "console_fonts.h"
+
+namespace {
+
+// The click goes through the real button, the points through the real charts; the grab
+// paints the whole window as the screen would show it.
+void BM_Calcul(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window was never exposed");
+        return;
+    }
+    form.calcul();  // the first draw sets up the series; measure the steady state
+    ChartFlushWatch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3}.wait(5000);
+    for (auto _ : state) {
+        ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        if (!watch.wait(5000)) {
+            state.SkipWithError("the charts never drew");
+            return;
+        }
+        benchmark::DoNotOptimize(form.grab());
+    }
+}
+BENCHMARK(BM_Calcul)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// Process start to the first painted main window ("beamformer --first-paint" quits right
+// after that paint), exit included.
+void BM_FirstPaint(benchmark::State& state) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(BEAMFORMER_EXECUTABLE), {QStringLiteral("--first-paint")});
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            state.SkipWithError("beamformer --first-paint failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_FirstPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    installConsoleFonts();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
