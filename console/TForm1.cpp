@@ -61,12 +61,16 @@ OperatorSettings TForm1::operatorSettings() const {
     return settings;
 }
 
+ChartPort& TForm1::chartAdapter() {
+    return *chartPort_;
+}
+
 void TForm1::calcul() {
-    engine_->manualCycle(operatorSettings(), *chartPort_);
+    engine_->manualCycle(operatorSettings(), cyclePortForTest_ ? *cyclePortForTest_ : *chartPort_);
 }
 
 void TForm1::scrut() {
-    engine_->scanCycle(operatorSettings(), *chartPort_);
+    engine_->scanCycle(operatorSettings(), cyclePortForTest_ ? *cyclePortForTest_ : *chartPort_);
 }
 
 void TForm1::manuel() {

@@ -7,6 +7,7 @@
 #include "ui_TForm1.h"
 
 class BeamformingEngine;
+class ChartPort;
 class ChartPortAdapter;
 class LedMatrixLampAdapter;
 class QTimer;
@@ -38,6 +39,11 @@ public:
     // The scan timer; only the switch turns it on and off.
     QTimer* const Timer1;
 
+    // Fault-injection seam for tests: while set, both cycles write to `port` instead of the
+    // charts' adapter, which `port` reaches through chartAdapter(). nullptr restores it.
+    void setCyclePortForTest(ChartPort* port) { cyclePortForTest_ = port; }
+    ChartPort& chartAdapter();
+
 public slots:
     void calcul();
     void scrut();
@@ -53,4 +59,5 @@ private:
     std::unique_ptr<LedMatrixLampAdapter> targetLamps_;
     std::unique_ptr<LedMatrixLampAdapter> jammerLamps_;
     TDeviceSelector* deviceSelector_ = nullptr;
+    ChartPort* cyclePortForTest_ = nullptr;
 };
