@@ -1,0 +1,345 @@
+// The running console under a seeded random operator for many cycles: after every cycle the
+// charts hold one whole cycle, exactly what a fresh engine computes from the same settings and
+// knob choices, the screen shows the same points, the lamps follow the knobs, and the resident
+// memory stays flat.
+//
+// SOAK_CYCLES sets the number of cycles (default below, a few seconds), SOAK_SEED the operator.
+#include <unistd.h>
+
+#include <QAbstractSeries>
+#include <QChart>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QXYSeries>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "TDeviceSelector.h"
+#include "beamforming_engine.h"
+#include "chart_flush_watch.h"
+#include "form_fixture.h"
+#include "sector_selection.h"
+
+namespace {
+
+constexpr long kDefaultCycles = 200;
+constexpr long kWarmUpCycles = 100;  // resident memory is measured from here on
+constexpr long kRssMarginBytes = 5L * 1024 * 1024;
+
+long environmentNumber(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') return fallback;
+    return std::strtol(text, nullptr, 10);
+}
+
+long residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long total = 0;
+    long resident = 0;
+    statm >> total >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// AddressSanitizer keeps freed blocks in quarantine and valgrind keeps its own free queue:
+// under either the resident size grows by design, and their own leak checks take over.
+bool residentSizeIsMeaningful() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    const char* preload = std::getenv("LD_PRELOAD");
+    return preload == nullptr || std::string(preload).find("vgpreload") == std::string::npos;
+#endif
+}
+
+class NoLamps : public LampRow {
+public:
+    void setLamp(int, bool) override {}
+};
+
+std::vector<int> litLamps(const LedMatrix& m) {
+    std::vector<int> lit;
+    for (int k = 0; k < m.colCount(); ++k) {
+        if (m.indicatorActive(0, k)) lit.push_back(k);
+    }
+    return lit;
+}
+
+// The first channel where the two differ, point by point; empty when they agree. Keeps a
+// failure report to one line instead of two dumps of 18 channels.
+std::string firstDifference(const ChartContents& shown, const ChartContents& wanted) {
+    if (shown.size() != wanted.size()) {
+        return "channel sets differ: " + std::to_string(shown.size()) + " shown, " +
+               std::to_string(wanted.size()) + " wanted";
+    }
+    for (const auto& [key, points] : wanted) {
+        const auto it = shown.find(key);
+        std::ostringstream where;
+        where << chartName(key.first) << " channel " << key.second << ": ";
+        if (it == shown.end()) return where.str() + "missing";
+        const QList<QPointF>& got = it->second;
+        if (got.size() != points.size()) {
+            where << got.size() << " points shown, " << points.size() << " wanted";
+            return where.str();
+        }
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            if (got[i] != points[i]) {
+                where << "point " << i << " is (" << got[i].x() << ", " << got[i].y()
+                      << "), wanted (" << points[i].x() << ", " << points[i].y() << ")";
+                return where.str();
+            }
+        }
+    }
+    return {};
+}
+
+enum class Cycle { None, Manual, Scan };
+
+// Knob positions the operator lands on exactly now and then: every sector bound, the odd
+// bound 56.5 and its neighbour 56.25, and the doubles just around a bound.
+const double kKnobBounds[] = {0.0,
+                              5.625,
+                              std::nextafter(5.625, 6.0),
+                              11.25,
+                              16.875,
+                              22.5,
+                              28.125,
+                              33.75,
+                              39.375,
+                              45.0,
+                              50.625,
+                              56.25,
+                              std::nextafter(56.5, 0.0),
+                              56.5,
+                              61.875,
+                              67.5,
+                              73.125,
+                              78.75,
+                              84.375,
+                              std::nextafter(84.375, 0.0),
+                              90.0};
+
+class ConsoleSoak : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        form.setDeviceSelector(&dialog);
+        // Real ticks still come once a second while the soak runs; each is a scan cycle that
+        // the shadow engine and the expectations must see too.
+        QObject::connect(form.Timer1, &QTimer::timeout, [this] {
+            shadow->scanCycle(form.operatorSettings(), discard);
+            last = Cycle::Scan;
+            ++realTicks;
+        });
+    }
+
+    double knobPosition() {
+        if (chance(0.3)) {
+            std::uniform_int_distribution<std::size_t> pick(0, std::size(kKnobBounds) - 1);
+            return kKnobBounds[pick(random)];
+        }
+        return std::uniform_real_distribution<double>(0.0, 90.0)(random);
+    }
+
+    // The knob's own handler runs the window's selection; the shadow runs the same selection
+    // when the knob really moved, as the knob raises its event only then.
+    void turn(Knob& knob, void (*select)(BeamformingEngine&, double, LampRow&)) {
+        const double before = knob.position();
+        const double wanted = knobPosition();
+        knob.setPosition(wanted);
+        ASSERT_EQ(knob.position(), wanted);
+        if (wanted != before) select(*shadow, wanted, noLamps);
+    }
+
+    void moveSliders() {
+        const bool all = chance(0.1);
+        const int moves = all ? 32 : std::uniform_int_distribution<int>(0, 3)(random);
+        for (int m = 0; m < moves; ++m) {
+            const int number = all ? m + 1 : std::uniform_int_distribution<int>(1, 32)(random);
+            QScrollBar* slider = bar(number);
+            if (chance(0.2)) {
+                // As the operator's arrows and page clicks, ends of the range included.
+                constexpr QAbstractSlider::SliderAction kActions[] = {
+                    QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+                    QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
+                    QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
+                slider->triggerAction(kActions[std::uniform_int_distribution<int>(0, 5)(random)]);
+            } else {
+                slider->setValue(std::uniform_int_distribution<int>(slider->minimum(),
+                                                                    slider->maximum())(random));
+            }
+        }
+    }
+
+    void flipSwitch() {
+        QTest::mouseClick(form.iSwitchRocker2, Qt::LeftButton, {},
+                          form.iSwitchRocker2->rect().center());
+    }
+
+    void openAndCloseHelp() {
+        const bool byButton = chance(0.5);
+        bool closed = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            if (byButton) {
+                QTest::mouseClick(dialog.Button1(), Qt::LeftButton);
+            } else {
+                dialog.close();
+            }
+            closed = true;
+        });
+        form.Elabfaisc();
+        ASSERT_TRUE(closed);
+        ASSERT_FALSE(dialog.isVisible());
+    }
+
+    void operatorActs() {
+        if (chance(0.3)) turn(*form.iKnob2, selectTarget);
+        if (chance(0.3)) turn(*form.iKnob1, selectJammer);
+        moveSliders();
+        if (chance(0.15)) form.CheckBox1->click();
+        if (chance(0.15)) form.CheckBox2->click();
+        if (chance(0.03)) flipSwitch();
+        ASSERT_EQ(form.Timer1->isActive(), form.iSwitchRocker2->isActive());
+        if (chance(0.02)) openAndCloseHelp();
+    }
+
+    // "calcul" through a real click; in auto-adaptation mostly the timer's handler, called
+    // directly instead of waiting a second for each tick.
+    void runCycle() {
+        const bool scan = form.iSwitchRocker2->isActive() && chance(0.7);
+        if (scan) {
+            form.scrut();
+            shadow->scanCycle(form.operatorSettings(), discard);
+            last = Cycle::Scan;
+        } else {
+            QTest::mouseClick(form.Button2, Qt::LeftButton);
+            last = Cycle::Manual;
+        }
+    }
+
+    // Runs the event loop until the charts have handed the last cycle's points to the screen.
+    // A real tick during the wait may have sent newer points after that: hand those over too.
+    void waitForScreen(ChartFlushWatch& watch) {
+        const long ticks = realTicks;
+        ASSERT_TRUE(watch.wait(5000)) << "the charts never drew";
+        if (ticks != realTicks) {
+            form.iXYPlot1->flush();
+            form.iXYPlot2->flush();
+            form.iXYPlot3->flush();
+        }
+    }
+
+    // What a fresh engine shows for the last cycle: the knobs' choices applied to it as
+    // selections, then one cycle of the same kind on the same settings.
+    ChartContents expectedCharts() {
+        auto fresh = std::make_unique<BeamformingEngine>();
+        selectTarget(*fresh, form.iKnob2->position(), noLamps);
+        selectJammer(*fresh, form.iKnob1->position(), noLamps);
+        RecordingPort port;
+        if (last == Cycle::Manual) {
+            fresh->manualCycle(form.operatorSettings(), port);
+        } else {
+            fresh->scanCycle(form.operatorSettings(), port);
+        }
+        ChartContents contents = replay(port);
+        for (int i = 0; i < kShownBeams; ++i)
+            contents[{Chart::iXYPlot1, i}];  // cleared and never filled outside a scan window
+        return contents;
+    }
+
+    void checkCounts(const ChartContents& shown) {
+        const BeamformingEngine& e = form.engine();
+        for (int i = 0; i < kShownBeams; ++i) {
+            const bool drawn = last == Cycle::Manual || (i >= e.activeFirst && i <= e.activeLast);
+            ASSERT_EQ(shown.at({Chart::iXYPlot1, i}).size(), drawn ? 32 : 0) << "channel " << i;
+        }
+        ASSERT_EQ(shown.at({Chart::iXYPlot2, 0}).size(), 32);
+        ASSERT_EQ(shown.at({Chart::iXYPlot3, 0}).size(), last == Cycle::Manual ? 64 : 32);
+    }
+
+    void checkScreen(XYPlot& plot) {
+        const QList<QAbstractSeries*> series = plot.chart()->series();
+        ASSERT_EQ(series.size(), plot.channelCount());
+        for (int i = 0; i < plot.channelCount(); ++i) {
+            const auto* xy = qobject_cast<const QXYSeries*>(series[i]);
+            ASSERT_NE(xy, nullptr);
+            ASSERT_EQ(xy->points(), plot.channel(i).points())
+                << plot.titleText().toStdString() << " channel " << i << " on screen";
+        }
+    }
+
+    void checkAfterCycle() {
+        const ChartContents shown = contentsOf(form);
+        checkCounts(shown);
+        ASSERT_EQ(firstDifference(shown, expectedCharts()), "");
+        checkScreen(*form.iXYPlot1);
+        checkScreen(*form.iXYPlot2);
+        checkScreen(*form.iXYPlot3);
+
+        const BeamformingEngine& e = form.engine();
+        ASSERT_EQ(std::tuple(e.activeFirst, e.activeLast, e.activeJammer),
+                  std::tuple(shadow->activeFirst, shadow->activeLast, shadow->activeJammer));
+        ASSERT_EQ(std::tuple(e.selectedFirst, e.selectedLast, e.selectedJammer),
+                  std::tuple(shadow->selectedFirst, shadow->selectedLast, shadow->selectedJammer));
+
+        ASSERT_EQ(litLamps(*form.iLedMatrix1),
+                  std::vector<int>{*sectorOf(form.iKnob2->position())});
+        ASSERT_EQ(litLamps(*form.iLedMatrix2),
+                  std::vector<int>{*sectorOf(form.iKnob1->position())});
+    }
+
+    bool chance(double p) { return std::bernoulli_distribution(p)(random); }
+
+    TDeviceSelector dialog;
+    std::mt19937_64 random;
+    std::unique_ptr<BeamformingEngine> shadow = std::make_unique<BeamformingEngine>();
+    RecordingPort discard;  // the shadow's charts; emptied after each use
+    NoLamps noLamps;
+    Cycle last = Cycle::None;
+    long realTicks = 0;
+};
+
+TEST_F(ConsoleSoak, RandomOperatorInAutoAdaptation) {
+    const long cycles = environmentNumber("SOAK_CYCLES", kDefaultCycles);
+    const auto seed = static_cast<std::uint64_t>(environmentNumber("SOAK_SEED", 20120801));
+    random.seed(seed);
+    RecordProperty("seed", std::to_string(seed));
+    std::cout << "soak: " << cycles << " cycles, SOAK_SEED=" << seed << std::endl;
+
+    flipSwitch();
+    ASSERT_TRUE(form.iSwitchRocker2->isActive());
+    long warmResident = 0;
+    for (long cycle = 1; cycle <= cycles; ++cycle) {
+        operatorActs();
+        if (HasFatalFailure()) break;
+        ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
+        runCycle();
+        waitForScreen(watch);
+        checkAfterCycle();
+        discard.calls.clear();
+        if (HasFailure()) {
+            ADD_FAILURE() << "after cycle " << cycle << " of seed " << seed;
+            break;
+        }
+        if (cycle == kWarmUpCycles) warmResident = residentBytes();
+    }
+    std::cout << "soak: " << realTicks << " ticks of the timer came in between" << std::endl;
+
+    if (cycles > kWarmUpCycles && residentSizeIsMeaningful() && !HasFailure()) {
+        const long endResident = residentBytes();
+        std::cout << "soak: resident " << warmResident / 1024 << " KiB after " << kWarmUpCycles
+                  << " cycles, " << endResident / 1024 << " KiB at the end" << std::endl;
+        EXPECT_LE(endResident - warmResident, kRssMarginBytes);
+    }
+}
+
+}  // namespace
