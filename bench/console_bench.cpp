@@ -10,11 +10,12 @@
 #include "TForm1.h"
 #include "chart_flush_watch.h"
 #include "console_fonts.h"
+#include "xy_plot.h"
 
 namespace {
 
-// The click goes through the real button, the points through the real charts; the grab
-// paints the whole window as the screen would show it.
+// The click goes through the real button and the points through the real charts, which then
+// repaint into the window's backing store as they do on screen: what the operator waits for.
 void BM_Calcul(benchmark::State& state) {
     TForm1 form;
     form.show();
@@ -24,6 +25,7 @@ void BM_Calcul(benchmark::State& state) {
     }
     form.calcul();  // the first draw sets up the series; measure the steady state
     ChartFlushWatch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3}.wait(5000);
+    const bool wholeWindow = state.range(0) == 1;
     for (auto _ : state) {
         ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
         QTest::mouseClick(form.Button2, Qt::LeftButton);
@@ -31,10 +33,19 @@ void BM_Calcul(benchmark::State& state) {
             state.SkipWithError("the charts never drew");
             return;
         }
-        benchmark::DoNotOptimize(form.grab());
+        if (wholeWindow) {
+            // Also repaints the 32 sliders, knobs and pictures that did not change.
+            benchmark::DoNotOptimize(form.grab());
+        } else {
+            for (XYPlot* chart : {form.iXYPlot1, form.iXYPlot2, form.iXYPlot3})
+                chart->repaint();
+        }
     }
 }
 BENCHMARK(BM_Calcul)
+    ->ArgName("grab_window")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(10)

@@ -39,6 +39,14 @@ QFont makeFont(const char* family, int pixels, bool bold) {
     return f;
 }
 
+// One-pixel cosmetic pens keep QPainter on its fast line path: wider or non-cosmetic pens
+// (dotted ones above all) are stroked into filled outlines, which costs milliseconds a repaint.
+QPen cosmeticPen(const QColor& color, Qt::PenStyle style = Qt::SolidLine) {
+    QPen pen(color, 1.0, style);
+    pen.setCosmetic(true);
+    return pen;
+}
+
 const QColor kChartBackground(22, 22, 26);
 const QColor kPlotBackground(0, 0, 0);
 const QColor kGrid(58, 58, 64);
@@ -49,8 +57,8 @@ void styleAxis(QCategoryAxis* axis) {
     axis->setLabelsColor(Qt::white);
     axis->setTitleFont(makeFont("Arial", 13, true));
     axis->setTitleBrush(Qt::white);
-    axis->setLinePen(QPen(kAxisLine, 1.0));
-    axis->setGridLinePen(QPen(kGrid, 1.0, Qt::DotLine));
+    axis->setLinePen(cosmeticPen(kAxisLine));
+    axis->setGridLinePen(cosmeticPen(kGrid, Qt::DotLine));
     axis->setShadesVisible(false);
 }
 
@@ -60,11 +68,11 @@ XYPlot::XYPlot(QWidget* parent) : QWidget(parent) {
     chart_ = new QChart;
     chart_->legend()->hide();
     chart_->setBackgroundBrush(kChartBackground);
-    chart_->setBackgroundPen(QPen(QColor(70, 70, 76), 1.0));
+    chart_->setBackgroundPen(cosmeticPen(QColor(70, 70, 76)));
     chart_->setBackgroundRoundness(0);
     chart_->setDropShadowEnabled(false);
     chart_->setPlotAreaBackgroundBrush(kPlotBackground);
-    chart_->setPlotAreaBackgroundPen(QPen(QColor(95, 95, 100), 1.0));
+    chart_->setPlotAreaBackgroundPen(cosmeticPen(QColor(95, 95, 100)));
     chart_->setPlotAreaBackgroundVisible(true);
     chart_->setTitleFont(makeFont("Arial", 19, true));
     chart_->setTitleBrush(Qt::white);
@@ -163,7 +171,7 @@ void XYPlot::setChannelCount(int count) {
 void XYPlot::applyChannelLook(int index) {
     Trace& t = *channels_[static_cast<std::size_t>(index)];
     t.series->setName(t.channel->title());
-    t.series->setPen(QPen(t.channel->color(), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    t.series->setPen(cosmeticPen(t.channel->color()));
     if (t.series->isVisible() != t.channel->isVisible()) {
         t.series->setVisible(t.channel->isVisible());
         fitAxes();
