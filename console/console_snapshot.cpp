@@ -18,6 +18,11 @@ std::unique_ptr<QApplication> makeApplicationIfNone() {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // A command-line tool should not pass on the platform plugin's chatter (no runtime
+    // folder, no size hints offscreen); errors still get through.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+    });
     // QApplication keeps references to these for its whole life.
     static int argc = 1;
     static char name[] = "beamform";
@@ -39,7 +44,7 @@ void applySettings(TForm1& form, const OperatorSettings& settings) {
 
 }  // namespace
 
-int writeConsoleSnapshot(const ToolRequest& request) {
+int writeConsoleSnapshot(const SnapshotRequest& request) {
     const std::unique_ptr<QApplication> ownApplication = makeApplicationIfNone();
     installConsoleFonts();
 
@@ -53,7 +58,7 @@ int writeConsoleSnapshot(const ToolRequest& request) {
     if (request.jammer) form.iKnob1->setPosition(*request.jammer);
 
     ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
-    if (request.scanSnapshot) {
+    if (request.scan) {
         // The first tick would come a second later; the picture is taken long before.
         form.iSwitchRocker2->setActive(true);
         form.manuel();
@@ -62,15 +67,15 @@ int writeConsoleSnapshot(const ToolRequest& request) {
     } else {
         form.calcul();
     }
-    const bool anyCycle = !request.scanSnapshot || request.cycles > 0;
+    const bool anyCycle = !request.scan || request.cycles > 0;
     if (anyCycle && !watch.wait(kFlushTimeoutMs)) {
-        std::cerr << "beamform: the charts did not draw, nothing written to "
-                  << request.snapshotFile << '\n';
-        return 2;
+        std::cerr << "beamform: the charts did not draw, nothing written to " << request.file
+                  << '\n';
+        return 1;
     }
     const QPixmap picture = form.grab();
-    if (!picture.save(QString::fromStdString(request.snapshotFile), "PNG")) {
-        std::cerr << "beamform: cannot write " << request.snapshotFile << '\n';
+    if (!picture.save(QString::fromStdString(request.file), "PNG")) {
+        std::cerr << "beamform: cannot write " << request.file << '\n';
         return 1;
     }
     return 0;

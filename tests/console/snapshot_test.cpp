@@ -18,27 +18,25 @@ QSize windowSize() {
 
 TEST(ConsoleSnapshot, ManualSnapshotIsThePictureOfTheWholeWindow) {
     QTemporaryDir dir;
-    ToolRequest request;
-    request.mode = ToolRequest::Mode::Snapshot;
-    request.snapshotFile = dir.filePath(QStringLiteral("console.png")).toStdString();
+    SnapshotRequest request;
+    request.file = dir.filePath(QStringLiteral("console.png")).toStdString();
     ASSERT_EQ(writeConsoleSnapshot(request), 0);
     QImage image;
-    ASSERT_TRUE(image.load(QString::fromStdString(request.snapshotFile), "PNG"));
+    ASSERT_TRUE(image.load(QString::fromStdString(request.file), "PNG"));
     EXPECT_EQ(image.size(), windowSize());
     EXPECT_GT(image.height(), 741);  // the menu bar is on it
 }
 
 TEST(ConsoleSnapshot, ScanSnapshotDiffersFromTheManualOne) {
     QTemporaryDir dir;
-    ToolRequest request;
-    request.mode = ToolRequest::Mode::Snapshot;
+    SnapshotRequest request;
     request.target = 30.0;
     request.jammer = 35.0;
-    request.snapshotFile = dir.filePath(QStringLiteral("manual.png")).toStdString();
+    request.file = dir.filePath(QStringLiteral("manual.png")).toStdString();
     ASSERT_EQ(writeConsoleSnapshot(request), 0);
-    request.scanSnapshot = true;
+    request.scan = true;
     request.cycles = 2;
-    request.snapshotFile = dir.filePath(QStringLiteral("scan.png")).toStdString();
+    request.file = dir.filePath(QStringLiteral("scan.png")).toStdString();
     ASSERT_EQ(writeConsoleSnapshot(request), 0);
     const QImage manual(dir.filePath(QStringLiteral("manual.png")));
     const QImage scan(dir.filePath(QStringLiteral("scan.png")));
@@ -47,9 +45,8 @@ TEST(ConsoleSnapshot, ScanSnapshotDiffersFromTheManualOne) {
 }
 
 TEST(ConsoleSnapshot, UnwritableFileIsNamedAndFails) {
-    ToolRequest request;
-    request.mode = ToolRequest::Mode::Snapshot;
-    request.snapshotFile = "/nonexistent-folder/console.png";
+    SnapshotRequest request;
+    request.file = "/nonexistent-folder/console.png";
     testing::internal::CaptureStderr();
     const int status = writeConsoleSnapshot(request);
     const std::string err = testing::internal::GetCapturedStderr();
@@ -58,7 +55,7 @@ TEST(ConsoleSnapshot, UnwritableFileIsNamedAndFails) {
     int naming = 0;
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);) {
-        if (line.find(request.snapshotFile) != std::string::npos) ++naming;
+        if (line.find(request.file) != std::string::npos) ++naming;
     }
     EXPECT_EQ(naming, 1) << err;
 }

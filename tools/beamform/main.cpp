@@ -21,8 +21,10 @@ int main(int argc, char** argv) {
             break;
     }
     try {
-        if (outcome.request.mode == ToolRequest::Mode::Snapshot) {
-            return writeConsoleSnapshot(outcome.request);
+        const ToolRequest& r = outcome.request;
+        if (r.mode == ToolRequest::Mode::Snapshot) {
+            return writeConsoleSnapshot(
+                {r.settings, r.target, r.jammer, r.scanSnapshot, r.cycles, r.snapshotFile});
         }
         const std::string text = runRequest(outcome.request);
         std::fwrite(text.data(), 1, text.size(), stdout);
