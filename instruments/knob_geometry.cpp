@@ -8,11 +8,14 @@
 
 namespace {
 constexpr double kDegree = std::numbers::pi / 180.0;
-}
+// Room left under the readout: captions are often placed right below a knob, overlapping the
+// bottom of its box by a few pixels.
+constexpr double kBottomMargin = 6.0;
+}  // namespace
 
 KnobGeometry::KnobGeometry(const QRectF& box, int knobRadius, const QFontMetricsF& metrics)
     : box_(box), knobRadius_(knobRadius), metrics_(metrics) {
-    const double dialHeight = box.height() - readoutHeight();
+    const double dialHeight = box.height() - readoutHeight() - kBottomMargin;
     center_ = QPointF(box.center().x(), box.top() + dialHeight / 2.0);
     // Labels as far out as the box allows, so that they stand apart; never closer to the cap
     // than a tick's length.
@@ -45,7 +48,7 @@ QRectF KnobGeometry::labelRect(double fraction, const QString& text) const {
 QRectF KnobGeometry::readoutRect(double textWidth) const {
     const double h = readoutHeight();
     const double w = std::max(textWidth + 10.0, 2.0 * knobRadius_ + 6.0);
-    return QRectF(center_.x() - w / 2.0, box_.bottom() - h - 0.5, w, h);
+    return QRectF(center_.x() - w / 2.0, box_.bottom() - kBottomMargin - h - 0.5, w, h);
 }
 
 double KnobGeometry::fractionAt(const QPointF& point) const {

@@ -165,8 +165,9 @@ TEST_F(KnobTest, ClickOnTheDialTurnsTheKnobThereAndTakesFocus) {
     QTest::mouseClick(&knob, Qt::LeftButton, {}, g.onDial(0.5, g.tickOuter()).toPoint());
     EXPECT_NEAR(knob.position(), 45.0, 1.0);
     EXPECT_TRUE(knob.hasFocus());
-    // The far right of the sweep, at the lower right.
-    QTest::mouseClick(&knob, Qt::LeftButton, {}, g.onDial(1.0, g.tickOuter()).toPoint());
+    // Just past the far right of the sweep, in the gap at the bottom: the nearer end. (Exactly
+    // at the end, rounding to a whole pixel may land a hair inside the sweep.)
+    QTest::mouseClick(&knob, Qt::LeftButton, {}, g.onDial(1.03, g.tickOuter()).toPoint());
     EXPECT_EQ(knob.position(), 90.0);
 }
 
