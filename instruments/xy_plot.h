@@ -151,9 +151,9 @@ private:
     void fitAxes();
     void updateToolbarState();
     void refreshDecorations();
-    void refreshCursor();
     void onToolbar(Button button, bool checked);
     void setView(double x0, double x1, double y0, double y1);
+    void passRangeToView();
     // The view tracking would show now.
     void fullView(double& x0, double& x1, double& y0, double& y1) const;
     bool dataBounds(double& x0, double& x1, double& y0, double& y1) const;

@@ -21,16 +21,19 @@ int XYPlotAxis::maxTicks() const {
 
 void XYPlotAxis::setRange(double min, double max) {
     if (!std::isfinite(min) || !std::isfinite(max)) return;
-    if (max <= min) {
-        // A flat trace still needs a scale around it.
-        const double pad = min == 0.0 ? 1.0 : std::abs(min) * 0.1;
-        min -= pad;
-        max += pad;
-    }
+    padFlat(min, max);
     if (min == min_ && max == max_) return;
     min_ = min;
     max_ = max;
     relabel();
+}
+
+void XYPlotAxis::padFlat(double& min, double& max) {
+    if (!(max <= min)) return;
+    // A flat trace still needs a scale around it.
+    const double pad = min == 0.0 ? 1.0 : std::abs(min) * 0.1;
+    min -= pad;
+    max += pad;
 }
 
 void XYPlotAxis::setPixelLength(double pixels) {

@@ -24,6 +24,8 @@ public:
     // Length of the axis on screen, which decides how many graduations fit.
     void setPixelLength(double pixels);
 
+    // An empty or inverted range opened by a tenth of |min| on each side (by one at zero).
+    static void padFlat(double& min, double& max);
     // The range [min, max] widened to whole graduations at this axis' length, for a scale that
     // starts and ends on a labelled tick.
     void widenToTicks(double& min, double& max) const;

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pixel_font.h"
+
 namespace {
 
+// The legend, the cursor readout and the status tag share the axis labels' type.
 QFont tahoma(bool bold) {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
-    f.setBold(bold);
-    return f;
+    return pixelFont(QStringLiteral("Tahoma"), 11, bold);
 }
 
 }  // namespace
