@@ -4,11 +4,17 @@
 #include <stdexcept>
 
 #include "TDeviceSelector.h"
+#include "beamformer_application.h"
 #include "beamforming_engine.h"
 #include "chart_port_adapter.h"
 #include "chart_setup.h"
 #include "led_matrix_lamp_adapter.h"
 #include "sector_selection.h"
+
+template <class Sender, class Signal>
+void TForm1::wire(Sender* sender, Signal signal, void (TForm1::*handler)()) {
+    connect(sender, signal, this, [this, handler] { runHandler(handler); });
+}
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
@@ -19,13 +25,13 @@ TForm1::TForm1(QWidget* parent)
     targetLamps_ = std::make_unique<LedMatrixLampAdapter>(*iLedMatrix1);
     jammerLamps_ = std::make_unique<LedMatrixLampAdapter>(*iLedMatrix2);
 
-    connect(Button2, &QPushButton::clicked, this, &TForm1::calcul);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::scrut);
-    connect(iSwitchRocker2, &SwitchRocker::changed, this, &TForm1::manuel);
-    connect(iKnob2, &Knob::positionChanged, this, &TForm1::posazimuthcible);
-    connect(iKnob1, &Knob::positionChanged, this, &TForm1::posazimuthbrouilleur);
-    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
-    connect(elaborationfaisceaux1, &QAction::triggered, this, &TForm1::Elabfaisc);
+    wire(Button2, &QPushButton::clicked, &TForm1::calcul);
+    wire(Timer1, &QTimer::timeout, &TForm1::scrut);
+    wire(iSwitchRocker2, &SwitchRocker::changed, &TForm1::manuel);
+    wire(iKnob2, &Knob::positionChanged, &TForm1::posazimuthcible);
+    wire(iKnob1, &Knob::positionChanged, &TForm1::posazimuthbrouilleur);
+    wire(Exit1, &QAction::triggered, &TForm1::Exit1Click);
+    wire(elaborationfaisceaux1, &QAction::triggered, &TForm1::Elabfaisc);
 
     configureCharts(*iXYPlot1, *iXYPlot2, *iXYPlot3);
     Timer1->setInterval(1000);
@@ -40,6 +46,14 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::runHandler(void (TForm1::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (...) {
+        BeamformerApplication::showException(std::current_exception());
+    }
+}
 
 OperatorSettings TForm1::operatorSettings() const {
     // Beam G has its amplitude on ScrollBar(2G+1) and its phase on ScrollBar(2G+2).

@@ -54,6 +54,14 @@ public slots:
     void Elabfaisc();
 
 private:
+    // Connects `signal` to `handler` so that whatever the handler throws is shown in the
+    // error box right there, at the handler's edge. Qt's GUI libraries are built without
+    // exception support: an exception unwinding through their event dispatch would skip
+    // their clean-up and leak.
+    template <class Sender, class Signal>
+    void wire(Sender* sender, Signal signal, void (TForm1::*handler)());
+    void runHandler(void (TForm1::*handler)());
+
     std::unique_ptr<BeamformingEngine> engine_;  // about 300 KB of tables: kept off the stack
     std::unique_ptr<ChartPortAdapter> chartPort_;
     std::unique_ptr<LedMatrixLampAdapter> targetLamps_;
