@@ -136,6 +136,9 @@ public slots:
     void openEditDialog();
     void copyToClipboard();
     void saveWithDialog();
+    // PNG, or CSV when the name ends in .csv; a file that cannot be written is reported in a
+    // warning box and gives false.
+    bool saveAs(const QString& fileName);
     bool savePng(const QString& fileName);
     bool saveCsv(const QString& fileName);
 

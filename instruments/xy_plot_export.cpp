@@ -1,9 +1,11 @@
 #include "xy_plot.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -32,15 +34,20 @@ void XYPlot::saveWithDialog() {
                                                 png + ";;" + csv, &filter);
     if (name.isEmpty()) return;
     // A typed extension wins over the chosen filter.
-    const bool asCsv = name.endsWith(".csv", Qt::CaseInsensitive) ||
-                       (filter == csv && !name.endsWith(".png", Qt::CaseInsensitive));
-    if (asCsv) {
-        if (!name.endsWith(".csv", Qt::CaseInsensitive)) name += ".csv";
-        saveCsv(name);
-    } else {
-        if (!name.endsWith(".png", Qt::CaseInsensitive)) name += ".png";
-        savePng(name);
-    }
+    const bool typed =
+        name.endsWith(".csv", Qt::CaseInsensitive) || name.endsWith(".png", Qt::CaseInsensitive);
+    if (!typed) name += filter == csv ? ".csv" : ".png";
+    saveAs(name);
+}
+
+bool XYPlot::saveAs(const QString& fileName) {
+    const bool asCsv = fileName.endsWith(".csv", Qt::CaseInsensitive);
+    if (asCsv ? saveCsv(fileName) : savePng(fileName)) return true;
+    // The operator chose this file and must not believe it was written.
+    QMessageBox::warning(
+        this, tr("Save chart"),
+        tr("The chart could not be saved to %1.").arg(QDir::toNativeSeparators(fileName)));
+    return false;
 }
 
 bool XYPlot::savePng(const QString& fileName) {

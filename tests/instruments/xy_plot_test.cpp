@@ -7,12 +7,21 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -361,7 +370,7 @@ TEST_F(XYPlotTest, EditDialogChangesTitleRangesAndChannelVisibility) {
     waitForFlush(flushed, 1);
     bool dialogSeen = false;
     // The dialog is modal: fill it in from the event loop it runs.
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &plot, [&] {
         auto* dialog = plot.findChild<QDialog*>();
         ASSERT_NE(dialog, nullptr);
         dialogSeen = true;
@@ -393,6 +402,94 @@ TEST_F(XYPlotTest, CsvHoldsEveryPointReadableBack) {
               "Channel 1,\"beam, left\",0.10000000000000001,-3.25\n"
               "Channel 2,Channel 2,2,4\n");
 }
+
+TEST_F(XYPlotTest, CopyPutsTheChartPictureOnTheClipboard) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(button("copyButton"), Qt::LeftButton);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), plot.picture().size());
+}
+
+struct SaveCase {
+    const char* typed;    // what the operator types in the file dialog
+    bool csvFilter;       // the filter chosen in it
+    const char* written;  // the file that must appear
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.typed << (c.csvFilter ? " with the CSV filter" : " with the PNG filter");
+}
+
+class XYPlotSave : public XYPlotTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(XYPlotSave, WritesTheFormatTheNameOrFilterAsksFor) {
+    const SaveCase c = GetParam();
+    fillBeams();
+    waitForFlush(flushed, 1);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    bool dialogSeen = false;
+    // The file dialog is modal: answer it from the event loop it runs.
+    QTimer::singleShot(0, &plot, [&] {
+        auto* dialog = plot.findChild<QFileDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        dialogSeen = true;
+        const QStringList filters = dialog->nameFilters();
+        ASSERT_EQ(filters.size(), 2);
+        dialog->selectNameFilter(filters[c.csvFilter ? 1 : 0]);
+        dialog->selectFile(dir.filePath(c.typed));
+        // Through QDialog: the file dialog's own accept, which checks the name, is protected.
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(button("saveButton"), Qt::LeftButton);
+    ASSERT_TRUE(dialogSeen);
+
+    const QString written = dir.filePath(c.written);
+    ASSERT_TRUE(QFileInfo::exists(written)) << c.written;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    if (written.endsWith(".csv")) {
+        QFile file(written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readLine(), "channel,title,x,y\n");
+        EXPECT_EQ(file.readAll().count('\n'), 16 * 32);
+    } else {
+        EXPECT_EQ(QImage(written, "PNG").size(), plot.picture().size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, XYPlotSave,
+                         ::testing::Values(SaveCase{"beams", false, "beams.png"},
+                                           SaveCase{"beams", true, "beams.csv"},
+                                           SaveCase{"beams.csv", false, "beams.csv"},
+                                           SaveCase{"beams.png", true, "beams.png"}));
+
+class XYPlotSaveFailure : public XYPlotTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(XYPlotSaveFailure, IsReportedToTheOperator) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    // A path under a plain file cannot be written, not even by root.
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("not-a-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString target = dir.filePath(QStringLiteral("not-a-folder/") + GetParam());
+
+    QString shown;
+    QTimer::singleShot(0, &plot, [&] {
+        auto* box = plot.findChild<QMessageBox*>();
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->accept();
+    });
+    EXPECT_FALSE(plot.saveAs(target));
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(target))) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, XYPlotSaveFailure, ::testing::Values("chart.png", "chart.csv"));
 
 struct ValueAtCase {
     double x;
