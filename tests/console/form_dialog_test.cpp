@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "TDeviceSelector.h"
-#include "beamformer_application.h"
 #include "beamforming_engine.h"
+#include "captured_errors.h"
 #include "form_fixture.h"
 
 namespace {
@@ -80,17 +80,6 @@ TEST_F(FormDialogTest, ScanTicksGoOnBehindTheDialog) {
     EXPECT_GE(ticks.count(), 1);
     EXPECT_TRUE(form.Timer1->isActive());
 }
-
-// Replaces the error box by a list of messages for the length of a test.
-class CapturedErrors {
-public:
-    CapturedErrors() {
-        BeamformerApplication::setExceptionPresenter(
-            [this](const QString& message) { messages.push_back(message); });
-    }
-    ~CapturedErrors() { BeamformerApplication::setExceptionPresenter({}); }
-    std::vector<QString> messages;
-};
 
 struct FaultCase {
     const char* what;

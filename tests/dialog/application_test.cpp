@@ -14,19 +14,9 @@
 #include <string>
 
 #include "beamformer_application.h"
+#include "captured_errors.h"
 
 namespace {
-
-// Catches what the exception box would show, for the length of one test.
-class CapturedMessages {
-public:
-    CapturedMessages() {
-        BeamformerApplication::setExceptionPresenter(
-            [this](const QString& message) { messages.append(message); });
-    }
-    ~CapturedMessages() { BeamformerApplication::setExceptionPresenter({}); }
-    QStringList messages;
-};
 
 // Runs `body` when it receives a QEvent::User, as any event handler of the console would.
 class HandlerObject : public QObject {
@@ -84,7 +74,7 @@ class ExceptionBox : public ::testing::TestWithParam<ThrowCase> {};
 
 TEST_P(ExceptionBox, AHandlerThrowingShowsTheMessageAndTheLoopGoesOn) {
     const ThrowCase& c = GetParam();
-    CapturedMessages captured;
+    CapturedErrors captured;
     HandlerObject thrower(c.raise);
     int laterEvents = 0;
     runLoopUntil([&](QEventLoop& loop) {
@@ -105,7 +95,7 @@ TEST_P(ExceptionBox, AHandlerThrowingShowsTheMessageAndTheLoopGoesOn) {
 
 TEST_P(ExceptionBox, AStartUpFailureIsShownTheSameWay) {
     const ThrowCase& c = GetParam();
-    CapturedMessages captured;
+    CapturedErrors captured;
     try {
         c.raise();
     } catch (...) {
@@ -119,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Thrown, ExceptionBox, ::testing::ValuesIn(kThrows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExceptionBoxInTheLoop, AThrowingButtonKeepsWorkingAndKeepsWhatItChanged) {
-    CapturedMessages captured;
+    CapturedErrors captured;
     QPushButton button(QStringLiteral("calcul"));
     button.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
@@ -136,7 +126,7 @@ TEST(ExceptionBoxInTheLoop, AThrowingButtonKeepsWorkingAndKeepsWhatItChanged) {
 }
 
 TEST(ExceptionBoxInTheLoop, ATimerThatThrowsOnceKeepsTicking) {
-    CapturedMessages captured;
+    CapturedErrors captured;
     int ticks = 0;
     runLoopUntil([&](QEventLoop& loop) {
         auto* timer = new QTimer(&loop);

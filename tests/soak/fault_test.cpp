@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "beamformer_application.h"
 #include "beamforming_engine.h"
+#include "captured_errors.h"
 #include "chart_flush_watch.h"
 #include "form_fixture.h"
 #include "sector_selection.h"
@@ -51,19 +51,6 @@ private:
     int failAt_;
     bool standard_;
     int calls_ = 0;
-};
-
-// Replaces the error box by a list of messages for the length of a test.
-class CapturedErrors {
-public:
-    CapturedErrors() {
-        BeamformerApplication::setExceptionPresenter(
-            [this](const QString& message) { messages.push_back(message); });
-    }
-    ~CapturedErrors() { BeamformerApplication::setExceptionPresenter({}); }
-    CapturedErrors(const CapturedErrors&) = delete;
-    CapturedErrors& operator=(const CapturedErrors&) = delete;
-    std::vector<QString> messages;
 };
 
 enum class Trigger { CalculClick, TimerTick };
