@@ -36,7 +36,6 @@ TForm1::TForm1(QWidget* parent)
     configureCharts(*iXYPlot1, *iXYPlot2, *iXYPlot3);
     Timer1->setInterval(1000);
     Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->stop();
     // Knobs at 0 lie in sector 0, as do the engine's start window and jammer beam: the lamps
     // only have to agree, no selection runs.
     iLedMatrix1->setIndicatorActive(0, 0, true);
@@ -55,24 +54,40 @@ void TForm1::runHandler(void (TForm1::*handler)()) {
     }
 }
 
+QScrollBar* TForm1::amplitudeBar(int beam) const {
+    QScrollBar* const bars[kShownBeams] = {ScrollBar1,  ScrollBar3,  ScrollBar5,  ScrollBar7,
+                                           ScrollBar9,  ScrollBar11, ScrollBar13, ScrollBar15,
+                                           ScrollBar17, ScrollBar19, ScrollBar21, ScrollBar23,
+                                           ScrollBar25, ScrollBar27, ScrollBar29, ScrollBar31};
+    return bars[beam];
+}
+
+QScrollBar* TForm1::phaseBar(int beam) const {
+    QScrollBar* const bars[kShownBeams] = {ScrollBar2,  ScrollBar4,  ScrollBar6,  ScrollBar8,
+                                           ScrollBar10, ScrollBar12, ScrollBar14, ScrollBar16,
+                                           ScrollBar18, ScrollBar20, ScrollBar22, ScrollBar24,
+                                           ScrollBar26, ScrollBar28, ScrollBar30, ScrollBar32};
+    return bars[beam];
+}
+
 OperatorSettings TForm1::operatorSettings() const {
-    // Beam G has its amplitude on ScrollBar(2G+1) and its phase on ScrollBar(2G+2).
-    const QScrollBar* const amplitude[kShownBeams] = {
-        ScrollBar1,  ScrollBar3,  ScrollBar5,  ScrollBar7,  ScrollBar9,  ScrollBar11,
-        ScrollBar13, ScrollBar15, ScrollBar17, ScrollBar19, ScrollBar21, ScrollBar23,
-        ScrollBar25, ScrollBar27, ScrollBar29, ScrollBar31};
-    const QScrollBar* const phase[kShownBeams] = {
-        ScrollBar2,  ScrollBar4,  ScrollBar6,  ScrollBar8,  ScrollBar10, ScrollBar12,
-        ScrollBar14, ScrollBar16, ScrollBar18, ScrollBar20, ScrollBar22, ScrollBar24,
-        ScrollBar26, ScrollBar28, ScrollBar30, ScrollBar32};
     OperatorSettings settings;
     settings.windowOn = CheckBox1->isChecked();
     settings.interferenceAnalysis = CheckBox2->isChecked();
     for (int g = 0; g < kShownBeams; ++g) {
-        settings.amplitudePosition[static_cast<std::size_t>(g)] = amplitude[g]->value();
-        settings.phasePosition[static_cast<std::size_t>(g)] = phase[g]->value();
+        settings.amplitudePosition[static_cast<std::size_t>(g)] = amplitudeBar(g)->value();
+        settings.phasePosition[static_cast<std::size_t>(g)] = phaseBar(g)->value();
     }
     return settings;
+}
+
+void TForm1::setOperatorSettings(const OperatorSettings& settings) {
+    CheckBox1->setChecked(settings.windowOn);
+    CheckBox2->setChecked(settings.interferenceAnalysis);
+    for (int g = 0; g < kShownBeams; ++g) {
+        amplitudeBar(g)->setValue(settings.amplitudePosition[static_cast<std::size_t>(g)]);
+        phaseBar(g)->setValue(settings.phasePosition[static_cast<std::size_t>(g)]);
+    }
 }
 
 ChartPort& TForm1::chartAdapter() {

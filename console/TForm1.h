@@ -35,6 +35,8 @@ public:
 
     // The check boxes and the 32 sliders as they stand now.
     OperatorSettings operatorSettings() const;
+    // Sets them; like the operator's changes, this starts no cycle.
+    void setOperatorSettings(const OperatorSettings& settings);
 
     // The scan timer; only the switch turns it on and off.
     QTimer* const Timer1;
@@ -61,6 +63,9 @@ private:
     template <class Sender, class Signal>
     void wire(Sender* sender, Signal signal, void (TForm1::*handler)());
     void runHandler(void (TForm1::*handler)());
+    // Beam G's amplitude slider, ScrollBar(2G+1), and its phase slider, ScrollBar(2G+2).
+    QScrollBar* amplitudeBar(int beam) const;
+    QScrollBar* phaseBar(int beam) const;
 
     std::unique_ptr<BeamformingEngine> engine_;  // about 300 KB of tables: kept off the stack
     std::unique_ptr<ChartPortAdapter> chartPort_;

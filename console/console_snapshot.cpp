@@ -30,18 +30,6 @@ std::unique_ptr<QApplication> makeApplicationIfNone() {
     return std::make_unique<QApplication>(argc, argv);
 }
 
-void applySettings(TForm1& form, const OperatorSettings& settings) {
-    form.CheckBox1->setChecked(settings.windowOn);
-    form.CheckBox2->setChecked(settings.interferenceAnalysis);
-    for (int g = 0; g < kShownBeams; ++g) {
-        const auto i = static_cast<std::size_t>(g);
-        const QString amplitude = QStringLiteral("ScrollBar%1").arg(2 * g + 1);
-        const QString phase = QStringLiteral("ScrollBar%1").arg(2 * g + 2);
-        form.findChild<QScrollBar*>(amplitude)->setValue(settings.amplitudePosition[i]);
-        form.findChild<QScrollBar*>(phase)->setValue(settings.phasePosition[i]);
-    }
-}
-
 }  // namespace
 
 int writeConsoleSnapshot(const SnapshotRequest& request) {
@@ -52,7 +40,7 @@ int writeConsoleSnapshot(const SnapshotRequest& request) {
     form.setAttribute(Qt::WA_DontShowOnScreen);  // rendered for the picture, never on a screen
     form.show();
 
-    applySettings(form, request.settings);
+    form.setOperatorSettings(request.settings);
     // Through the knobs, so their handlers light the lamps and set the beam window.
     if (request.target) form.iKnob2->setPosition(*request.target);
     if (request.jammer) form.iKnob1->setPosition(*request.jammer);
