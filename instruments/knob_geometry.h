@@ -15,7 +15,6 @@ public:
     KnobGeometry(const QRectF& box, int knobRadius, const QFontMetricsF& metrics);
 
     QPointF center() const { return center_; }
-    double knobRadius() const { return knobRadius_; }
     // The scale grows into the box; the cap keeps its own radius inside it.
     double tickOuter() const { return tickOuter_; }
     double tickInner() const { return tickOuter_ - 6.0; }

@@ -30,13 +30,14 @@ void Knob::paintEvent(QPaintEvent*) {
         p.drawLine(g.onDial(f, g.tickOuter() - 3), g.onDial(f, g.tickOuter()));
     }
     p.setPen(QPen(ink, 1.6));
-    for (const ScaleTick& t : scaleTicks(min_, max_, major)) {
+    const auto majorTicks = scaleTicks(min_, max_, major);
+    for (const ScaleTick& t : majorTicks) {
         const double f = fractionOf(t.value);
         p.drawLine(g.onDial(f, g.tickInner()), g.onDial(f, g.tickOuter()));
     }
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    for (const ScaleTick& t : scaleTicks(min_, max_, major)) {
+    for (const ScaleTick& t : majorTicks) {
         p.drawText(g.labelRect(fractionOf(t.value), t.label), Qt::AlignCenter, t.label);
     }
 

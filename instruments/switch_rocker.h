@@ -12,7 +12,6 @@ public:
     explicit SwitchRocker(QWidget* parent = nullptr);
 
     bool isActive() const { return active_; }
-    bool active() const { return active_; }
     // No changed() signal.
     void setActive(bool active);
 

@@ -29,9 +29,7 @@ void XYPlot::pause() {
 void XYPlot::resume() {
     if (!paused_) return;
     paused_ = false;
-    // Whatever arrived while paused never reached the series.
-    for (auto& t : channels_)
-        t->dirty = true;
+    // What arrived while paused is still marked dirty: the flush below hands it over.
     updateToolbarState();
     flush();
 }

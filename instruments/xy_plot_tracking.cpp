@@ -29,9 +29,13 @@ void XYPlot::flush() {
         changed = true;
     }
     if (!changed) return;
-    fitAxes();
-    // A zoomed view does not move, but the cursor readings still follow the new points.
-    refreshDecorations();
+    // A zoomed view does not move, but the cursor readings still follow the new points;
+    // a tracking view refreshes them as it fits the axes.
+    if (zoomed_) {
+        refreshDecorations();
+    } else {
+        fitAxes();
+    }
     emit flushed();
 }
 
