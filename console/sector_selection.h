@@ -13,6 +13,12 @@ public:
     virtual void setLamp(int index, bool lit) = 0;
 };
 
+// A row with no lamps, for callers that want only the selection's effect on the engine.
+class NoLamps : public LampRow {
+public:
+    void setLamp(int, bool) override {}
+};
+
 // The sector 0..15 of a knob position in degrees; none above 90 or for NaN. Negative
 // positions fall in sector 0.
 std::optional<int> sectorOf(double position);

@@ -12,14 +12,6 @@ namespace {
 
 using FormCycleTest = FormTest;
 
-std::vector<int> litLamps(const LedMatrix& m) {
-    std::vector<int> lit;
-    for (int k = 0; k < m.colCount(); ++k) {
-        if (m.indicatorActive(0, k)) lit.push_back(k);
-    }
-    return lit;
-}
-
 TEST_F(FormCycleTest, StartsInManualModeWithEmptyChartsAndSectorZero) {
     QTest::qWait(0);  // a cycle queued at start-up would have run by now
     for (const auto& [key, points] : contentsOf(form)) {

@@ -34,11 +34,6 @@ protected:
         EXPECT_FALSE(dialog.isVisible());
     }
 
-    void flipSwitch() {
-        QTest::mouseClick(form.iSwitchRocker2, Qt::LeftButton, {},
-                          form.iSwitchRocker2->rect().center());
-    }
-
     TDeviceSelector dialog;
 };
 

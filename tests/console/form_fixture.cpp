@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "beamforming_engine.h"
-#include "chart_flush_watch.h"
+#include "sector_selection.h"
 
 void FormTest::SetUp() {
     form.show();
@@ -27,17 +27,36 @@ XYPlot& FormTest::plot(Chart chart) {
     return *form.iXYPlot1;
 }
 
-void FormTest::waitForCharts() {
-    ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
-    ASSERT_TRUE(watch.wait(5000)) << "the charts never drew";
+void FormTest::clickCalcul() {
+    // Made before the click: the charts may draw any time after it.
+    lastCalculDrawn_.emplace({form.iXYPlot1, form.iXYPlot2, form.iXYPlot3});
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
 }
 
-void FormTest::clickCalcul() {
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+void FormTest::waitForCharts() {
+    ASSERT_TRUE(lastCalculDrawn_) << "no calcul to wait for";
+    ASSERT_TRUE(lastCalculDrawn_->wait(5000)) << "the charts never drew";
+}
+
+void FormTest::flipSwitch() {
+    QTest::mouseClick(form.iSwitchRocker2, Qt::LeftButton, {},
+                      form.iSwitchRocker2->rect().center());
+}
+
+std::vector<int> litLamps(const LedMatrix& row) {
+    std::vector<int> lit;
+    for (int k = 0; k < row.colCount(); ++k) {
+        if (row.indicatorActive(0, k)) lit.push_back(k);
+    }
+    return lit;
 }
 
 ChartContents replay(const RecordingPort& port) {
     ChartContents contents;
+    for (int i = 0; i < kShownBeams; ++i)
+        contents[{Chart::iXYPlot1, i}];
+    contents[{Chart::iXYPlot2, 0}];
+    contents[{Chart::iXYPlot3, 0}];
     for (const ChartCall& call : port.calls) {
         QList<QPointF>& points = contents[{call.chart, call.channel}];
         if (call.op == ChartCall::Op::Clear) {
@@ -73,9 +92,19 @@ ChartContents freshScan(const OperatorSettings& settings, int first, int last, i
     engine->selectedJammer = jammer;
     RecordingPort port;
     engine->scanCycle(settings, port);
-    ChartContents contents = replay(port);
-    // Channels outside the window were cleared and never filled.
-    for (int i = 0; i < kShownBeams; ++i)
-        contents[{Chart::iXYPlot1, i}];
-    return contents;
+    return replay(port);
+}
+
+RecordingPort freshCycle(const TForm1& form, CycleKind kind) {
+    auto engine = std::make_unique<BeamformingEngine>();
+    NoLamps none;
+    selectTarget(*engine, form.iKnob2->position(), none);
+    selectJammer(*engine, form.iKnob1->position(), none);
+    RecordingPort port;
+    if (kind == CycleKind::Manual) {
+        engine->manualCycle(form.operatorSettings(), port);
+    } else {
+        engine->scanCycle(form.operatorSettings(), port);
+    }
+    return port;
 }

@@ -6,9 +6,12 @@
 #include <QPointF>
 #include <QScrollBar>
 #include <map>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "TForm1.h"
+#include "chart_flush_watch.h"
 #include "chart_port.h"
 #include "recording_port.h"
 
@@ -20,20 +23,33 @@ protected:
     // ScrollBar1 .. ScrollBar32 by number.
     QScrollBar* bar(int number);
     XYPlot& plot(Chart chart);
-    // Waits until the three charts have drawn what the last cycle sent them.
-    void waitForCharts();
+    // Clicks "calcul"; waitForCharts() then waits until the charts have drawn its cycle.
     void clickCalcul();
+    void waitForCharts();
+    void flipSwitch();
 
     TForm1 form;
+
+private:
+    std::optional<ChartFlushWatch> lastCalculDrawn_;
 };
+
+// The columns lit in a lamp row.
+std::vector<int> litLamps(const LedMatrix& row);
 
 // What every channel of the three charts holds, keyed by chart and channel index.
 using ChartContents = std::map<std::pair<Chart, int>, QList<QPointF>>;
 
-// The channels as a recording port saw them: each clear empties, each point appends.
+// The 18 channels as a recording port left them: each clear empties, each point appends;
+// a channel the port never reached is there, empty.
 ChartContents replay(const RecordingPort& port);
 // The 18 channels of the window's charts as they stand.
 ChartContents contentsOf(TForm1& form);
 // The charts a fresh engine would show after the given cycles.
 ChartContents freshManual(const OperatorSettings& settings);
 ChartContents freshScan(const OperatorSettings& settings, int first, int last, int jammer);
+
+enum class CycleKind { Manual, Scan };
+// The cycle a fresh engine runs on the window's settings, with the window's knob positions
+// applied to it as selections.
+RecordingPort freshCycle(const TForm1& form, CycleKind kind);

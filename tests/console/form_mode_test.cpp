@@ -9,13 +9,7 @@
 
 namespace {
 
-class FormModeTest : public FormTest {
-protected:
-    void flipSwitch() {
-        QTest::mouseClick(form.iSwitchRocker2, Qt::LeftButton, {},
-                          form.iSwitchRocker2->rect().center());
-    }
-};
+class FormModeTest : public FormTest {};
 
 TEST_F(FormModeTest, SwitchStartsTicksOneIntervalLaterAndStopsThem) {
     QSignalSpy ticks(form.Timer1, &QTimer::timeout);
@@ -84,11 +78,7 @@ TEST_F(FormModeTest, TicksComputeTheKnobsWindowOrAllBeamsUnderAnalysis) {
         form.iKnob1->setPosition(c.jammer);
         form.CheckBox2->setChecked(c.analysis);
         form.scrut();
-        OperatorSettings settings;
-        settings.interferenceAnalysis = c.analysis;
-        const ChartContents wanted = freshScan(settings, c.target == 30.0 ? 5 : 13,
-                                               c.target == 30.0 ? 7 : 15, c.jammer == 35.0 ? 6 : 0);
-        EXPECT_EQ(contentsOf(form), wanted);
+        EXPECT_EQ(contentsOf(form), replay(freshCycle(form, CycleKind::Scan)));
         for (int i = 0; i < 16; ++i) {
             EXPECT_EQ(form.iXYPlot1->channel(i).count(), i >= c.first && i <= c.last ? 32 : 0) << i;
         }

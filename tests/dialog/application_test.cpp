@@ -15,6 +15,7 @@
 
 #include "beamformer_application.h"
 #include "captured_errors.h"
+#include "error_box_closer.h"
 
 namespace {
 
@@ -147,27 +148,9 @@ TEST(ExceptionBoxInTheLoop, WithoutAPresenterTheCriticalBoxShowsIt) {
     QCoreApplication::setApplicationName(QStringLiteral("Beamformer"));
     HandlerObject thrower([] { throw std::runtime_error("Valeur hors limites"); });
 
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ErrorBoxCloser closer;
     int afterBox = 0;
     runLoopUntil([&](QEventLoop& loop) {
-        // The box runs its own modal loop; look for it from inside that loop and close it.
-        auto* watch = new QTimer(&loop);
-        watch->setInterval(5);
-        QObject::connect(watch, &QTimer::timeout, &loop, [&, watch] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                if (box == nullptr || !box->isVisible()) continue;
-                title = box->windowTitle();
-                text = box->text();
-                icon = box->icon();
-                watch->stop();
-                box->accept();
-                return;
-            }
-        });
-        watch->start();
         auto* after = new HandlerObject([&] {
             ++afterBox;
             loop.quit();
@@ -177,9 +160,10 @@ TEST(ExceptionBoxInTheLoop, WithoutAPresenterTheCriticalBoxShowsIt) {
         QCoreApplication::postEvent(after, new QEvent(QEvent::User));
     });
     QCoreApplication::setApplicationName(savedName);
-    EXPECT_EQ(title, QStringLiteral("Beamformer"));
-    EXPECT_EQ(text, QStringLiteral("Valeur hors limites"));
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    ASSERT_EQ(closer.boxes.size(), 1u);
+    EXPECT_EQ(closer.boxes[0].title, QStringLiteral("Beamformer"));
+    EXPECT_EQ(closer.boxes[0].text, QStringLiteral("Valeur hors limites"));
+    EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(afterBox, 1);
 }
 

@@ -37,11 +37,12 @@ void PrintTo(const PictureCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-int darkPixels(const QImage& image, const QRect& area) {
+// Pixels of `area` darker than `grey` (0 black .. 255 white).
+int darkPixels(const QImage& image, const QRect& area, int grey = 128) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) ++count;
+            if (qGray(image.pixel(x, y)) < grey) ++count;
     return count;
 }
 
@@ -55,11 +56,8 @@ TEST_P(Picture, LoadsAtItsSizeWithItsDrawingInView) {
     // A drawing, not an empty white page.
     EXPECT_GT(darkPixels(image, c.shownPart), 200);
     if (!c.blankPart.isEmpty()) {
-        int marked = 0;
-        for (int y = c.blankPart.top(); y <= c.blankPart.bottom(); ++y)
-            for (int x = c.blankPart.left(); x <= c.blankPart.right(); ++x)
-                if (qGray(image.pixel(x, y)) < 230) ++marked;
-        EXPECT_EQ(marked, 0) << "drawing in the part the window covers or cuts off";
+        EXPECT_EQ(darkPixels(image, c.blankPart, 230), 0)
+            << "drawing in the part the window covers or cuts off";
     }
 }
 

@@ -14,6 +14,7 @@
 #include "beamforming_engine.h"
 #include "captured_errors.h"
 #include "chart_flush_watch.h"
+#include "error_box_closer.h"
 #include "form_fixture.h"
 #include "sector_selection.h"
 
@@ -87,25 +88,15 @@ protected:
         bar(17)->setValue(-30);
         bar(20)->setValue(10);
         if (GetParam().trigger == Trigger::TimerTick) {
-            QTest::mouseClick(form.iSwitchRocker2, Qt::LeftButton, {},
-                              form.iSwitchRocker2->rect().center());
+            flipSwitch();
             ASSERT_TRUE(form.Timer1->isActive());
         }
     }
 
     // The cycle the trigger runs, on a fresh engine with the same settings and knob choices.
-    RecordingPort freshCycle() {
-        auto engine = std::make_unique<BeamformingEngine>();
-        NoLamps none;
-        selectTarget(*engine, form.iKnob2->position(), none);
-        selectJammer(*engine, form.iKnob1->position(), none);
-        RecordingPort port;
-        if (GetParam().trigger == Trigger::CalculClick) {
-            engine->manualCycle(form.operatorSettings(), port);
-        } else {
-            engine->scanCycle(form.operatorSettings(), port);
-        }
-        return port;
+    RecordingPort wantedCycle() {
+        return freshCycle(
+            form, GetParam().trigger == Trigger::CalculClick ? CycleKind::Manual : CycleKind::Scan);
     }
 
     int failingCall(const RecordingPort& cycle) {
@@ -127,30 +118,17 @@ protected:
     // timer's own event do: the exception has to pass through notify to be shown.
     void trigger() {
         if (GetParam().trigger == Trigger::CalculClick) {
-            QTest::mouseClick(form.Button2, Qt::LeftButton);
+            clickCalcul();
         } else {
             QTimerEvent tick(form.Timer1->timerId());
             QCoreApplication::sendEvent(form.Timer1, &tick);
         }
     }
-
-    static ChartContents allChannels(ChartContents contents) {
-        for (int i = 0; i < kShownBeams; ++i)
-            contents[{Chart::iXYPlot1, i}];
-        contents[{Chart::iXYPlot2, 0}];
-        contents[{Chart::iXYPlot3, 0}];
-        return contents;
-    }
-
-    class NoLamps : public LampRow {
-    public:
-        void setLamp(int, bool) override {}
-    };
 };
 
 TEST_P(CycleFaultTest, IsShownOnceAndTheNextCycleDrawsWholeCharts) {
     const CycleFault& fault = GetParam();
-    const RecordingPort wanted = freshCycle();
+    const RecordingPort wanted = wantedCycle();
     ASSERT_EQ(wanted.calls.front().op, ChartCall::Op::Clear);
     ASSERT_EQ(wanted.calls[18].op, ChartCall::Op::Add);  // 18 clears, then the points
     const int failAt = failingCall(wanted);
@@ -167,13 +145,13 @@ TEST_P(CycleFaultTest, IsShownOnceAndTheNextCycleDrawsWholeCharts) {
     // The charts keep what the cycle had sent before it failed, and nothing else.
     RecordingPort before;
     before.calls.assign(wanted.calls.begin(), wanted.calls.begin() + (failAt - 1));
-    EXPECT_EQ(contentsOf(form), allChannels(replay(before)));
+    EXPECT_EQ(contentsOf(form), replay(before));
 
     // The loop goes on, and the next cycle draws whole charts, on screen too.
     ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
     trigger();
     EXPECT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(contentsOf(form), allChannels(replay(wanted)));
+    EXPECT_EQ(contentsOf(form), replay(wanted));
     ASSERT_TRUE(watch.wait(5000));
     for (int i = 0; i < kShownBeams; ++i)
         EXPECT_EQ(form.iXYPlot1->displayedCount(i), form.iXYPlot1->channel(i).count()) << i;
@@ -185,27 +163,6 @@ TEST_P(CycleFaultTest, IsShownOnceAndTheNextCycleDrawsWholeCharts) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, CycleFaultTest, ::testing::ValuesIn(kCycleFaults),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Closes every error box that opens while it lives, noting its text and icon.
-class ErrorBoxCloser : public QObject {
-public:
-    ErrorBoxCloser() {
-        poll_.setInterval(5);
-        connect(&poll_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            texts.push_back(box->text());
-            icons.push_back(box->icon());
-            box->done(QMessageBox::Ok);
-        });
-        poll_.start();
-    }
-    std::vector<QString> texts;
-    std::vector<QMessageBox::Icon> icons;
-
-private:
-    QTimer poll_;
-};
 
 struct LampFault {
     const char* name;
@@ -234,10 +191,10 @@ TEST_P(LampFaultTest, IsShownInTheErrorBoxAndTheKnobWorksOnceTheRowIsWhole) {
         ErrorBoxCloser closer;
         knob.setFocus();
         QTest::keyClick(&knob, Qt::Key_End);  // through notify, as the operator's key
-        ASSERT_EQ(closer.texts.size(), 1u);
-        EXPECT_TRUE(closer.texts[0].contains(QStringLiteral("(0, %1)").arg(fault.columns)))
-            << closer.texts[0].toStdString();
-        EXPECT_EQ(closer.icons[0], QMessageBox::Critical);
+        ASSERT_EQ(closer.boxes.size(), 1u);
+        EXPECT_TRUE(closer.boxes[0].text.contains(QStringLiteral("(0, %1)").arg(fault.columns)))
+            << closer.boxes[0].text.toStdString();
+        EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Critical);
     }
     EXPECT_EQ(knob.position(), 90.0);  // the knob had moved before its handler failed
     EXPECT_TRUE(otherRow.indicatorActive(0, 0));
@@ -254,7 +211,7 @@ TEST_P(LampFaultTest, IsShownInTheErrorBoxAndTheKnobWorksOnceTheRowIsWhole) {
     } else {
         EXPECT_EQ(e.selectedJammer, 15);
     }
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    clickCalcul();
     EXPECT_EQ(form.iXYPlot3->channel(0).count(), 64);
 }
 

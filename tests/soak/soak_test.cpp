@@ -61,19 +61,6 @@ bool residentSizeIsMeaningful() {
 #endif
 }
 
-class NoLamps : public LampRow {
-public:
-    void setLamp(int, bool) override {}
-};
-
-std::vector<int> litLamps(const LedMatrix& m) {
-    std::vector<int> lit;
-    for (int k = 0; k < m.colCount(); ++k) {
-        if (m.indicatorActive(0, k)) lit.push_back(k);
-    }
-    return lit;
-}
-
 // The first channel where the two differ, point by point; empty when they agree. Keeps a
 // failure report to one line instead of two dumps of 18 channels.
 std::string firstDifference(const ChartContents& shown, const ChartContents& wanted) {
@@ -157,7 +144,8 @@ protected:
         const double wanted = knobPosition();
         knob.setPosition(wanted);
         ASSERT_EQ(knob.position(), wanted);
-        if (wanted != before) select(*shadow, wanted, noLamps);
+        NoLamps none;
+        if (wanted != before) select(*shadow, wanted, none);
     }
 
     void moveSliders() {
@@ -178,11 +166,6 @@ protected:
                                                                     slider->maximum())(random));
             }
         }
-    }
-
-    void flipSwitch() {
-        QTest::mouseClick(form.iSwitchRocker2, Qt::LeftButton, {},
-                          form.iSwitchRocker2->rect().center());
     }
 
     void openAndCloseHelp() {
@@ -221,7 +204,7 @@ protected:
             shadow->scanCycle(form.operatorSettings(), discard);
             last = Cycle::Scan;
         } else {
-            QTest::mouseClick(form.Button2, Qt::LeftButton);
+            clickCalcul();
             last = Cycle::Manual;
         }
     }
@@ -241,19 +224,8 @@ protected:
     // What a fresh engine shows for the last cycle: the knobs' choices applied to it as
     // selections, then one cycle of the same kind on the same settings.
     ChartContents expectedCharts() {
-        auto fresh = std::make_unique<BeamformingEngine>();
-        selectTarget(*fresh, form.iKnob2->position(), noLamps);
-        selectJammer(*fresh, form.iKnob1->position(), noLamps);
-        RecordingPort port;
-        if (last == Cycle::Manual) {
-            fresh->manualCycle(form.operatorSettings(), port);
-        } else {
-            fresh->scanCycle(form.operatorSettings(), port);
-        }
-        ChartContents contents = replay(port);
-        for (int i = 0; i < kShownBeams; ++i)
-            contents[{Chart::iXYPlot1, i}];  // cleared and never filled outside a scan window
-        return contents;
+        return replay(
+            freshCycle(form, last == Cycle::Manual ? CycleKind::Manual : CycleKind::Scan));
     }
 
     void checkCounts(const ChartContents& shown) {
@@ -303,7 +275,6 @@ protected:
     std::mt19937_64 random;
     std::unique_ptr<BeamformingEngine> shadow = std::make_unique<BeamformingEngine>();
     RecordingPort discard;  // the shadow's charts; emptied after each use
-    NoLamps noLamps;
     Cycle last = Cycle::None;
     long realTicks = 0;
 };

@@ -9,11 +9,6 @@
 
 namespace {
 
-// The tool has no lamps to light.
-struct NoLamps : LampRow {
-    void setLamp(int, bool) override {}
-};
-
 // Summaries look only at the engine's state after the last cycle.
 struct DiscardingPort : ChartPort {
     void clearChannel(Chart, int) override {}
@@ -24,7 +19,7 @@ struct DiscardingPort : ChartPort {
 
 std::string runRequest(const ToolRequest& request) {
     auto engine = std::make_unique<BeamformingEngine>();
-    NoLamps lamps;
+    NoLamps lamps;  // the tool has no lamps to light
     if (request.target) selectTarget(*engine, *request.target, lamps);
     if (request.jammer) selectJammer(*engine, *request.jammer, lamps);
 
