@@ -91,8 +91,8 @@ void BeamformingEngine::emitPolarTrace(int step, ChartPort& port) const {
         throw std::invalid_argument("emitPolarTrace: step " + std::to_string(step) +
                                     " must be at least 1");
     }
-    for (int i = 0; i < kBins / 2; i += step) {
-        const double theta = std::asin(i / 512.0);
+    for (int i = 0; i < kShownBins; i += step) {
+        const double theta = binAngle(i);
         const double a = envelopeLinear_[i];
         port.addPoint(Chart::iXYPlot3, 0, std::cos(theta) * a, std::sin(theta) * a);
     }

@@ -7,7 +7,6 @@
 namespace {
 constexpr int kManualPolarStep = 8;
 constexpr int kScanPolarStep = 16;
-constexpr int kShownBins = kBins / 2;  // the half-space in front of the array
 }  // namespace
 
 BeamformingEngine::BeamformingEngine(TransformSet& transforms) : transforms_(transforms) {

@@ -1,18 +1,25 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 #include "chart_port.h"
 #include "complex.h"
 #include "operator_settings.h"
 #include "transform_set.h"
 
-constexpr int kElements = 32;       // array elements, and source beams
-constexpr int kBins = 1024;         // bins of a beam spectrum; 0..511 span 0..90 degrees
-constexpr int kPlotStep = 16;       // the beam and envelope charts show every 16th bin
-constexpr int kNoJammer = 16;       // an activeJammer that matches no shown beam
-constexpr double kFloorDb = -80.0;  // stands for any level at or below kThresholdDb
+constexpr int kElements = 32;          // array elements, and source beams
+constexpr int kBins = 1024;            // bins of a beam spectrum; 0..511 span 0..90 degrees
+constexpr int kShownBins = kBins / 2;  // the half-space in front of the array
+constexpr int kPlotStep = 16;          // the beam and envelope charts show every 16th bin
+constexpr int kNoJammer = 16;          // an activeJammer that matches no shown beam
+constexpr double kFloorDb = -80.0;     // stands for any level at or below kThresholdDb
 constexpr double kThresholdDb = -60.0;
+
+// The direction of a bin, in radians from broadside: sin(angle) = bin / 512.
+inline double binAngle(int bin) {
+    return std::asin(bin / 512.0);
+}
 
 // Any level at or below the threshold stands as the floor value.
 constexpr double floorLevel(double levelDb) {

@@ -19,7 +19,6 @@ std::string format(const char* pattern, auto... values) {
 
 std::string summarize(const BeamformingEngine& engine, const char* cycleName, int firstBeam,
                       int lastBeam) {
-    constexpr int kShownBins = kBins / 2;
     firstBeam = std::max(firstBeam, 0);
     lastBeam = std::min(lastBeam, kShownBeams - 1);
     std::string out =
@@ -36,7 +35,7 @@ std::string summarize(const BeamformingEngine& engine, const char* cycleName, in
             out += format("%4d  %9s  %4s  %11s\n", beam + 1, "floor", "-", "-");
             continue;
         }
-        const double angle = std::asin(peakBin / 512.0) * 180.0 / std::numbers::pi;
+        const double angle = binAngle(peakBin) * 180.0 / std::numbers::pi;
         out += format("%4d  %9.4f  %4d  %11.3f\n", beam + 1, peak, peakBin, angle);
     }
     const auto& env = engine.envelopeDb();
