@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -32,23 +33,21 @@ struct Refusal {
     std::string message;
 };
 
-std::optional<long long> parseInteger(std::string_view text) {
-    long long value = 0;
+// The whole text as one number of type T; nothing for an empty text, trailing characters,
+// a value out of T's range, or a non-finite decimal.
+template <class T>
+std::optional<T> parseNumber(std::string_view text) {
+    T value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-std::optional<double> parseDecimal(std::string_view text) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    if (!std::isfinite(value)) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
     return value;
 }
 
 int integerIn(std::string_view text, long long lo, long long hi, const std::string& what) {
-    const auto value = parseInteger(text);
+    const auto value = parseNumber<long long>(text);
     if (!value || *value < lo || *value > hi) throw Refusal{what};
     return static_cast<int>(*value);
 }
@@ -72,7 +71,7 @@ void setSlider(std::array<int, kShownBeams>& positions, const std::string& optio
 }
 
 double knobPosition(const std::string& option, const std::string& value) {
-    const auto v = parseDecimal(value);
+    const auto v = parseNumber<double>(value);
     if (!v || *v < 0.0 || *v > 90.0) {
         throw Refusal{"bad knob position '" + value + "' for " + option +
                       ": expected degrees from 0 to 90"};
