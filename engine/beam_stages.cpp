@@ -39,32 +39,35 @@ void BeamformingEngine::computeBeamLevels(int beam, const OperatorSettings& sett
         columnIn_[h] = elementSignals_[h][beam];
     transforms_.beamSpectrum(columnIn_.data(), beamSpectrum_.data());
 
-    const bool weighted = beam < kShownBeams;
+    // Source beams 16..31 have no sliders; weights of one leave their samples as they are.
     double amplitude = 1.0;
     double cosPhase = 1.0;
     double sinPhase = 1.0;
-    if (weighted) {
+    if (beam < kShownBeams) {
         amplitude = -static_cast<double>(settings.amplitudePosition[beam]) * 0.01;
         const double phase =
             settings.phasePosition[beam] * (1.0 / 360.0) * (2.0 * std::numbers::pi);
         cosPhase = std::cos(phase);
         sinPhase = std::sin(phase);
     }
-    const double ln10 = std::log(10.0);
+    // Magnitudes and levels in passes the compiler can vectorize, with only the logarithms
+    // called one by one between them: the same operations in the same order, the same bits.
     for (int bin = 0; bin < kBins; ++bin) {
         Complex z = beamSpectrum_[bin];
-        if (weighted) {
-            // Real and imaginary parts are scaled separately: cos on one, sin on the other.
-            // This is the weighting the console has always applied, not a rotation.
-            z.re = z.re * amplitude;
-            z.im = z.im * amplitude;
-            z.re = z.re * cosPhase;
-            z.im = z.im * sinPhase;
-        }
-        if (z.re == 0.0) z.re = 0.0001;  // the guard looks at the real part only
-        const double magnitude = std::sqrt(std::pow(z.re, 2) + std::pow(z.im, 2));
-        beamLevelDb_[bin][beam] = floorLevel(20.0 * std::log(magnitude) / ln10);
+        // Real and imaginary parts are scaled separately: cos on one, sin on the other.
+        // This is the weighting the console has always applied, not a rotation.
+        z.re = z.re * amplitude;
+        z.im = z.im * amplitude;
+        z.re = z.re * cosPhase;
+        z.im = z.im * sinPhase;
+        z.re = z.re == 0.0 ? 0.0001 : z.re;  // the guard looks at the real part only
+        scratch_[bin] = std::sqrt(std::pow(z.re, 2) + std::pow(z.im, 2));
     }
+    for (double& x : scratch_)
+        x = std::log(x);
+    const double ln10 = std::log(10.0);
+    for (int bin = 0; bin < kBins; ++bin)
+        beamLevelDb_[bin][beam] = floorLevel(20.0 * scratch_[bin] / ln10);
 }
 
 void BeamformingEngine::computeEnvelope() {

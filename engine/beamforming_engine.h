@@ -79,4 +79,5 @@ private:
     std::array<Complex, kElements> columnIn_{};   // one excitation column, or one beam's samples
     std::array<Complex, kElements> columnOut_{};  // its element samples
     alignas(64) std::array<Complex, kBins> beamSpectrum_{};  // aligned for vector loads
+    alignas(64) std::array<double, kBins> scratch_{};        // one beam's magnitudes, then logs
 };
