@@ -6,9 +6,9 @@
 #include <array>
 #include <memory>
 
-#include "beamforming_engine.h"
-#include "fft.h"
-#include "literal_fft.h"
+#include "engine/beamforming_engine.h"
+#include "engine/fft.h"
+#include "engine/literal_fft.h"
 
 namespace {
 
@@ -78,9 +78,7 @@ void BM_ScanCycle(benchmark::State& state) {
     auto engine = std::make_unique<BeamformingEngine>();
     OperatorSettings settings;
     settings.interferenceAnalysis = state.range(0) == 16;
-    engine->selectedFirst = 5;
-    engine->selectedLast = 7;
-    engine->selectedJammer = 9;  // outside the window: all three beams are computed
+    engine->selected = {5, 7, 9};  // outside the window: all three beams are computed
     CountingPort port;
     for (auto _ : state) {
         engine->scanCycle(settings, port);

@@ -4,32 +4,14 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "ui_TDeviceSelector.h"
-
-TDeviceSelector::TDeviceSelector(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TDeviceSelector>()) {
-    ui->setupUi(this);
+TDeviceSelector::TDeviceSelector(QWidget* parent) : QDialog(parent) {
+    setupUi(this);
     // A fixed dialog frame: title, system menu and close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(363, 301);
     applyPixelFonts();
-}
-
-TDeviceSelector::~TDeviceSelector() = default;
-
-QLabel* TDeviceSelector::Label1() const {
-    return ui->Label1;
-}
-QLabel* TDeviceSelector::Label2() const {
-    return ui->Label2;
-}
-QLabel* TDeviceSelector::Label3() const {
-    return ui->Label3;
-}
-QPushButton* TDeviceSelector::Button1() const {
-    return ui->Button1;
 }
 
 // Designer stores font sizes in points, but the form is laid out in pixels: the character
@@ -42,9 +24,9 @@ void TDeviceSelector::applyPixelFonts() {
     // The dialog first, so that the labels override the size they would inherit.
     const PixelFont fonts[] = {
         {this, 11},
-        {ui->Label1, 16},
-        {ui->Label2, 16},
-        {ui->Label3, 16},
+        {Label1, 16},
+        {Label2, 16},
+        {Label3, 16},
     };
     for (const PixelFont& entry : fonts) {
         QFont font = entry.widget->font();

@@ -5,9 +5,9 @@
 
 #include "TDeviceSelector.h"
 #include "beamformer_application.h"
-#include "beamforming_engine.h"
 #include "chart_port_adapter.h"
 #include "chart_setup.h"
+#include "engine/beamforming_engine.h"
 #include "led_matrix_lamp_adapter.h"
 #include "sector_selection.h"
 
@@ -88,10 +88,6 @@ void TForm1::setOperatorSettings(const OperatorSettings& settings) {
         amplitudeBar(g)->setValue(settings.amplitudePosition[static_cast<std::size_t>(g)]);
         phaseBar(g)->setValue(settings.phasePosition[static_cast<std::size_t>(g)]);
     }
-}
-
-ChartPort& TForm1::chartAdapter() {
-    return *chartPort_;
 }
 
 void TForm1::calcul() {

@@ -3,18 +3,20 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "operator_settings.h"
+#include "chart_port_adapter.h"
+#include "engine/operator_settings.h"
 #include "ui_TForm1.h"
 
 class BeamformingEngine;
 class ChartPort;
-class ChartPortAdapter;
 class LedMatrixLampAdapter;
 class QTimer;
 class TDeviceSelector;
 
 // The console's main window. Every control of the design is a public member under its design
-// name (from Ui::TForm1), so that the window can be checked control by control. The window owns
+// name, as on the platform the design comes from, so that the window can be checked control by
+// control: hence the public Designer form as a base class (the information dialog does the
+// same), whose price is that the generated ui_*.h headers come with this one. The window owns
 // the one engine; operator settings live only in the controls and are read when a cycle starts.
 class TForm1 : public QMainWindow, public Ui::TForm1 {
     Q_OBJECT
@@ -44,7 +46,7 @@ public:
     // Fault-injection seam for tests: while set, both cycles write to `port` instead of the
     // charts' adapter, which `port` reaches through chartAdapter(). nullptr restores it.
     void setCyclePortForTest(ChartPort* port) { cyclePortForTest_ = port; }
-    ChartPort& chartAdapter();
+    ChartPortAdapter& chartAdapter() const { return *chartPort_; }
 
 public slots:
     void calcul();

@@ -2,8 +2,8 @@
 
 #include "xy_plot.h"
 
-ChartPortAdapter::ChartPortAdapter(XYPlot& beamPatterns, XYPlot& envelope, XYPlot& polar)
-    : plots_{&beamPatterns, &envelope, &polar} {}
+ChartPortAdapter::ChartPortAdapter(XYPlot& beamPatterns, XYPlot& envelope, XYPlot& polarTrace)
+    : plots_{&beamPatterns, &envelope, &polarTrace} {}
 
 void ChartPortAdapter::clearChannel(Chart chart, int channel) {
     plot(chart).channel(channel).clear();
@@ -15,11 +15,11 @@ void ChartPortAdapter::addPoint(Chart chart, int channel, double x, double y) {
 
 XYPlot& ChartPortAdapter::plot(Chart chart) const {
     switch (chart) {
-        case Chart::iXYPlot1:
+        case Chart::BeamPatterns:
             return *plots_[0];
-        case Chart::iXYPlot2:
+        case Chart::Envelope:
             return *plots_[1];
-        case Chart::iXYPlot3:
+        case Chart::PolarTrace:
             return *plots_[2];
     }
     return *plots_[0];

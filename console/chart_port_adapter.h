@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "chart_port.h"
+#include "engine/chart_port.h"
 
 class XYPlot;
 
@@ -11,13 +11,14 @@ class XYPlot;
 // the repaint themselves.
 class ChartPortAdapter : public ChartPort {
 public:
-    ChartPortAdapter(XYPlot& beamPatterns, XYPlot& envelope, XYPlot& polar);
+    ChartPortAdapter(XYPlot& beamPatterns, XYPlot& envelope, XYPlot& polarTrace);
 
     void clearChannel(Chart chart, int channel) override;
     void addPoint(Chart chart, int channel, double x, double y) override;
 
-private:
+    // The widget that shows the chart.
     XYPlot& plot(Chart chart) const;
 
+private:
     std::array<XYPlot*, 3> plots_;
 };

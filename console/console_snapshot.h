@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "operator_settings.h"
+#include "engine/operator_settings.h"
 
 // How the console is to be set up for a picture.
 struct SnapshotRequest {

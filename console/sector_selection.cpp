@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "beamforming_engine.h"
+#include "engine/beamforming_engine.h"
 
 namespace {
 
@@ -39,17 +39,17 @@ std::optional<int> sectorOf(double p) {
 
 void selectTarget(BeamformingEngine& engine, double position, LampRow& lamps) {
     if (const std::optional<int> sector = showSector(position, lamps)) {
-        engine.activeFirst = std::min(*sector, kLastWindowStart);
-        engine.activeLast = engine.activeFirst + 2;
+        engine.active.first = std::min(*sector, kLastWindowStart);
+        engine.active.last = engine.active.first + 2;
     }
     // Also without a sector: the selection then keeps whatever window is active now.
-    engine.selectedFirst = engine.activeFirst;
-    engine.selectedLast = engine.activeLast;
+    engine.selected.first = engine.active.first;
+    engine.selected.last = engine.active.last;
 }
 
 void selectJammer(BeamformingEngine& engine, double position, LampRow& lamps) {
     if (const std::optional<int> sector = showSector(position, lamps)) {
-        engine.activeJammer = *sector;
+        engine.active.jammer = *sector;
     }
-    engine.selectedJammer = engine.activeJammer;
+    engine.selected.jammer = engine.active.jammer;
 }

@@ -1,10 +1,12 @@
-// The stages of a cycle: element signals, beam levels, envelope, polar trace.
+// The stages of a cycle: element signals, beam levels, envelope, polar trace. A file of their
+// own because the build gives this one its own flags (-fno-math-errno -fno-trapping-math, see
+// CMakeLists.txt), which the level pass needs to vectorize.
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include <string>
 
-#include "beamforming_engine.h"
+#include "engine/beamforming_engine.h"
 
 void BeamformingEngine::computeElementSignals(bool windowOn) {
     for (int m = 0; m < kElements; ++m) {
@@ -29,7 +31,7 @@ void BeamformingEngine::computeBeamLevels(int beam, const OperatorSettings& sett
         throw std::out_of_range("computeBeamLevels: beam " + std::to_string(beam) +
                                 " is outside 0..31");
     }
-    if (nullJammer && beam == activeJammer) {
+    if (nullJammer && beam == active.jammer) {
         // Suppression overwrites whatever the beam would have shown.
         for (auto& row : beamLevelDb_)
             row[beam] = kFloorDb;
@@ -97,6 +99,6 @@ void BeamformingEngine::emitPolarTrace(int step, ChartPort& port) const {
     for (int i = 0; i < kShownBins; i += step) {
         const double theta = binAngle(i);
         const double a = envelopeLinear_[i];
-        port.addPoint(Chart::iXYPlot3, 0, std::cos(theta) * a, std::sin(theta) * a);
+        port.addPoint(Chart::PolarTrace, 0, std::cos(theta) * a, std::sin(theta) * a);
     }
 }

@@ -1,4 +1,4 @@
-#include "beamforming_engine.h"
+#include "engine/beamforming_engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,19 +35,11 @@ void BeamformingEngine::scanCycle(const OperatorSettings& settings, ChartPort& p
     for (auto& row : beamLevelDb_)
         row.fill(kFloorDb);
     computeElementSignals(settings.windowOn);
-    if (settings.interferenceAnalysis) {
-        activeFirst = 0;
-        activeLast = kShownBeams - 1;
-        activeJammer = kNoJammer;
-    } else {
-        activeFirst = selectedFirst;
-        activeLast = selectedLast;
-        activeJammer = selectedJammer;
-    }
-    // The window fields are public; a window reaching past the shown beams would have no
-    // chart channel to go to, so it is cut to them.
-    const int first = std::max(activeFirst, 0);
-    const int last = std::min(activeLast, kShownBeams - 1);
+    active = settings.interferenceAnalysis ? BeamWindow{0, kShownBeams - 1, kNoJammer} : selected;
+    // The windows are public; one reaching past the shown beams would have no chart channel
+    // to go to, so it is cut to them.
+    const int first = std::max(active.first, 0);
+    const int last = std::min(active.last, kShownBeams - 1);
     for (int beam = first; beam <= last; ++beam)
         computeBeamLevels(beam, settings, true);
     computeEnvelope();
@@ -57,19 +49,19 @@ void BeamformingEngine::scanCycle(const OperatorSettings& settings, ChartPort& p
 
 void BeamformingEngine::clearCharts(ChartPort& port) const {
     for (int channel = 0; channel < kShownBeams; ++channel) {
-        port.clearChannel(Chart::iXYPlot1, channel);
+        port.clearChannel(Chart::BeamPatterns, channel);
     }
-    port.clearChannel(Chart::iXYPlot2, 0);
-    port.clearChannel(Chart::iXYPlot3, 0);
+    port.clearChannel(Chart::Envelope, 0);
+    port.clearChannel(Chart::PolarTrace, 0);
 }
 
 void BeamformingEngine::emitTraces(int firstBeam, int lastBeam, ChartPort& port) const {
     for (int beam = firstBeam; beam <= lastBeam; ++beam) {
         for (int bin = 0; bin < kShownBins; bin += kPlotStep) {
-            port.addPoint(Chart::iXYPlot1, beam, bin, beamLevelDb_[bin][beam]);
+            port.addPoint(Chart::BeamPatterns, beam, bin, beamLevelDb_[bin][beam]);
         }
     }
     for (int bin = 0; bin < kShownBins; bin += kPlotStep) {
-        port.addPoint(Chart::iXYPlot2, 0, bin, envelopeDb_[bin]);
+        port.addPoint(Chart::Envelope, 0, bin, envelopeDb_[bin]);
     }
 }

@@ -3,16 +3,16 @@
 #include <array>
 #include <cmath>
 
-#include "chart_port.h"
-#include "complex.h"
-#include "operator_settings.h"
-#include "transform_set.h"
+#include "engine/chart_port.h"
+#include "engine/complex.h"
+#include "engine/operator_settings.h"
+#include "engine/transform_set.h"
 
 constexpr int kElements = 32;          // array elements, and source beams
 constexpr int kBins = 1024;            // bins of a beam spectrum; 0..511 span 0..90 degrees
 constexpr int kShownBins = kBins / 2;  // the half-space in front of the array
 constexpr int kPlotStep = 16;          // the beam and envelope charts show every 16th bin
-constexpr int kNoJammer = 16;          // an activeJammer that matches no shown beam
+constexpr int kNoJammer = 16;          // a jammer beam that matches no shown beam
 constexpr double kFloorDb = -80.0;     // stands for any level at or below kThresholdDb
 constexpr double kThresholdDb = -60.0;
 
@@ -26,6 +26,15 @@ constexpr double floorLevel(double levelDb) {
     return levelDb <= kThresholdDb ? kFloorDb : levelDb;
 }
 
+// The beams a scan cycle computes, first..last inclusive, and the beam it flattens to the
+// floor (kNoJammer: none).
+struct BeamWindow {
+    int first = 0;
+    int last = 2;
+    int jammer = 0;
+    bool operator==(const BeamWindow&) const = default;
+};
+
 // All numerical state of the demonstrator and its two computation cycles. Every array is a
 // fixed-size member: a cycle allocates nothing. Beams are numbered 0..31 (the console shows
 // 0..15 as 1..16); bins 0..1023, with sin(angle) = bin / 512 for bins 0..511.
@@ -35,7 +44,8 @@ public:
 
     // All beams, no suppression: 16 x 32 beam points, 32 envelope points, 64 polar points.
     void manualCycle(const OperatorSettings& settings, ChartPort& port);
-    // Beams activeFirst..activeLast only, activeJammer flattened to the floor; 32 polar points.
+    // Beams active.first..active.last only, active.jammer flattened to the floor; 32 polar
+    // points.
     void scanCycle(const OperatorSettings& settings, ChartPort& port);
 
     // The stages a cycle is made of, in the order the cycles run them.
@@ -44,21 +54,16 @@ public:
     void computeEnvelope();
     void emitPolarTrace(int step, ChartPort& port) const;
 
-    // Beam window of the scan cycle (inclusive) and the beam it suppresses. The selected
-    // fields hold the knobs' choice; each scan cycle copies them into the active ones.
-    int activeFirst = 0;
-    int activeLast = 2;
-    int activeJammer = 0;
-    int selectedFirst = 0;
-    int selectedLast = 2;
-    int selectedJammer = 0;
+    // The knobs write both windows; each scan cycle copies selected into active (or, with
+    // interference analysis on, takes all shown beams and suppresses none).
+    BeamWindow active;
+    BeamWindow selected;
 
     using Matrix = std::array<std::array<Complex, kElements>, kElements>;
     using LevelTable = std::array<std::array<double, kElements>, kBins>;  // [bin][beam]
     using Trace = std::array<double, kBins>;
 
     const Matrix& beamExcitation() const { return beamExcitation_; }  // [row g][column m]
-    const Matrix& elementSignals() const { return elementSignals_; }  // [element h][beam m]
     const std::array<double, kElements>& apertureWindow() const { return apertureWindow_; }
     const LevelTable& beamLevelDb() const { return beamLevelDb_; }
     const Trace& envelopeDb() const { return envelopeDb_; }

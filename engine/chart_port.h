@@ -2,24 +2,25 @@
 
 #include <string_view>
 
-// The three charts of the console, by the names the console gives them.
-enum class Chart { iXYPlot1, iXYPlot2, iXYPlot3 };
+// The three charts a cycle draws on, by what they show. The console maps each to its widget.
+enum class Chart { BeamPatterns, Envelope, PolarTrace };
 
-constexpr std::string_view chartName(Chart chart) {
+// For messages about a chart.
+constexpr std::string_view chartRoleName(Chart chart) {
     switch (chart) {
-        case Chart::iXYPlot1:
-            return "iXYPlot1";
-        case Chart::iXYPlot2:
-            return "iXYPlot2";
-        case Chart::iXYPlot3:
-            return "iXYPlot3";
+        case Chart::BeamPatterns:
+            return "beam patterns";
+        case Chart::Envelope:
+            return "envelope";
+        case Chart::PolarTrace:
+            return "polar trace";
     }
     return "?";
 }
 
-// Where a cycle sends its results. iXYPlot1 channels 0..15 carry the beam patterns (x = bin,
-// y = dB), iXYPlot2 channel 0 the envelope (x = bin, y = dB), iXYPlot3 channel 0 the polar
-// trace (linear x, y). Calls arrive in the order the charts must see them.
+// Where a cycle sends its results. BeamPatterns channels 0..15 carry the beams' levels
+// (x = bin, y = dB), Envelope channel 0 the envelope (x = bin, y = dB), PolarTrace channel 0
+// the polar trace (linear x, y). Calls arrive in the order the charts must see them.
 class ChartPort {
 public:
     virtual ~ChartPort() = default;

@@ -1,12 +1,12 @@
-#include "fft.h"
+#include "engine/fft.h"
 
 #include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-#include "transform_set.h"
-#include "twiddle.h"
+#include "engine/transform_set.h"
+#include "engine/twiddle.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "complex.h"
+#include "engine/complex.h"
 
 // Radix-2 transforms. Forward: out[k] = sum_n in[n] e^(-j 2 pi k n / N), natural order, no
 // scaling; inverse: out[n] = (1/N) sum_k in[k] e^(+j 2 pi k n / N).

@@ -1,12 +1,12 @@
-#include "literal_fft.h"
+#include "engine/literal_fft.h"
 
 #include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-#include "fft.h"
-#include "twiddle.h"
+#include "engine/fft.h"
+#include "engine/twiddle.h"
 
 namespace {
 

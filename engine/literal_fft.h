@@ -1,7 +1,7 @@
 #pragma once
 
-#include "complex.h"
-#include "transform_set.h"
+#include "engine/complex.h"
+#include "engine/transform_set.h"
 
 // The transform as first written: a decimation-in-time recursion that addresses each
 // sub-problem by start and stride and calls cos and sin at every butterfly. Kept as the

@@ -12,6 +12,8 @@ struct OperatorSettings {
     std::array<int, kShownBeams> amplitudePosition = filled(-100);  // -100 (full) .. 0 (none)
     std::array<int, kShownBeams> phasePosition = filled(45);        // degrees, 0 .. 90
 
+    bool operator==(const OperatorSettings&) const = default;
+
 private:
     static constexpr std::array<int, kShownBeams> filled(int v) {
         std::array<int, kShownBeams> a{};

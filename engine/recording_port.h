@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "chart_port.h"
+#include "engine/chart_port.h"
 
 // A ChartPort that keeps every call, in order: what the three charts would have been told.
 struct ChartCall {

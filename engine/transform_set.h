@@ -1,6 +1,6 @@
 #pragma once
 
-#include "complex.h"
+#include "engine/complex.h"
 
 // The two transforms a cycle needs, behind one seam so that the literal recursion and FFTW can
 // stand in for the engine's own and be compared with it cycle for cycle.

@@ -34,15 +34,15 @@ struct ChartRow {
 };
 
 const ChartRow kCharts[] = {
-    {Chart::iXYPlot1, "Beamforming FFT", 0, 512, -60, 60, {}},
-    {Chart::iXYPlot2,
+    {Chart::BeamPatterns, "Beamforming FFT", 0, 512, -60, 60, {}},
+    {Chart::Envelope,
      "Faisceau résultant beamformer",
      0,
      511,
      -60,
      60,
      {Button::Resume, Button::Pause}},
-    {Chart::iXYPlot3,
+    {Chart::PolarTrace,
      "Faisceau résultant",
      0,
      4,
@@ -55,7 +55,7 @@ using ChartDesignTest = FormTest;
 
 TEST_F(ChartDesignTest, TitlesRangesAndToolbars) {
     for (const ChartRow& row : kCharts) {
-        SCOPED_TRACE(chartName(row.chart));
+        SCOPED_TRACE(chartRoleName(row.chart));
         XYPlot& p = plot(row.chart);
         EXPECT_EQ(p.titleText(), QString::fromUtf8(row.title));
         EXPECT_EQ(p.xMin(), row.xMin);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "beamforming_engine.h"
+#include "engine/beamforming_engine.h"
 #include "form_fixture.h"
 
 namespace {
@@ -15,7 +15,7 @@ using FormCycleTest = FormTest;
 TEST_F(FormCycleTest, StartsInManualModeWithEmptyChartsAndSectorZero) {
     QTest::qWait(0);  // a cycle queued at start-up would have run by now
     for (const auto& [key, points] : contentsOf(form)) {
-        EXPECT_TRUE(points.isEmpty()) << chartName(key.first) << " " << key.second;
+        EXPECT_TRUE(points.isEmpty()) << chartRoleName(key.first) << " " << key.second;
     }
     EXPECT_EQ(litLamps(*form.iLedMatrix1), std::vector<int>{0});
     EXPECT_EQ(litLamps(*form.iLedMatrix2), std::vector<int>{0});
@@ -32,8 +32,8 @@ TEST_F(FormCycleTest, StartsInManualModeWithEmptyChartsAndSectorZero) {
     EXPECT_EQ(form.iKnob1->position(), 0.0);
     EXPECT_EQ(form.iKnob2->position(), 0.0);
     const BeamformingEngine& e = form.engine();
-    EXPECT_EQ(std::tuple(e.activeFirst, e.activeLast, e.activeJammer), std::tuple(0, 2, 0));
-    EXPECT_EQ(std::tuple(e.selectedFirst, e.selectedLast, e.selectedJammer), std::tuple(0, 2, 0));
+    EXPECT_EQ(e.active, (BeamWindow{0, 2, 0}));
+    EXPECT_EQ(e.selected, (BeamWindow{0, 2, 0}));
 }
 
 TEST_F(FormCycleTest, CalculShowsWhatTheEngineComputes) {
@@ -41,9 +41,9 @@ TEST_F(FormCycleTest, CalculShowsWhatTheEngineComputes) {
     const ChartContents shown = contentsOf(form);
     EXPECT_EQ(shown, freshManual(OperatorSettings{}));
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(shown.at({Chart::iXYPlot1, i}).size(), 32);
-    EXPECT_EQ(shown.at({Chart::iXYPlot2, 0}).size(), 32);
-    EXPECT_EQ(shown.at({Chart::iXYPlot3, 0}).size(), 64);
+        EXPECT_EQ(shown.at({Chart::BeamPatterns, i}).size(), 32);
+    EXPECT_EQ(shown.at({Chart::Envelope, 0}).size(), 32);
+    EXPECT_EQ(shown.at({Chart::PolarTrace, 0}).size(), 64);
     // And it reaches the screen, not only the channel lists.
     waitForCharts();
     for (int i = 0; i < 16; ++i)
@@ -72,11 +72,6 @@ OperatorSettings distinctSettings(bool window, bool analysis) {
     return s;
 }
 
-bool sameSettings(const OperatorSettings& a, const OperatorSettings& b) {
-    return a.windowOn == b.windowOn && a.interferenceAnalysis == b.interferenceAnalysis &&
-           a.amplitudePosition == b.amplitudePosition && a.phasePosition == b.phasePosition;
-}
-
 TEST_F(FormCycleTest, CycleReadsTheBoxesAndEachBeamsTwoSliders) {
     for (bool window : {false, true}) {
         for (bool analysis : {false, true}) {
@@ -88,7 +83,7 @@ TEST_F(FormCycleTest, CycleReadsTheBoxesAndEachBeamsTwoSliders) {
                 bar(2 * g + 1)->setValue(wanted.amplitudePosition[static_cast<std::size_t>(g)]);
                 bar(2 * g + 2)->setValue(wanted.phasePosition[static_cast<std::size_t>(g)]);
             }
-            EXPECT_TRUE(sameSettings(form.operatorSettings(), wanted));
+            EXPECT_TRUE(form.operatorSettings() == wanted);
             clickCalcul();
             EXPECT_EQ(contentsOf(form), freshManual(wanted));
         }
@@ -140,9 +135,9 @@ TEST_F(FormCycleTest, TargetKnobLightsOneLampAndSetsTheBeamWindow) {
         EXPECT_EQ(litLamps(*form.iLedMatrix1), std::vector<int>{c.lamp});
         EXPECT_EQ(litLamps(*form.iLedMatrix2), std::vector<int>{0});  // the other row is left
         const BeamformingEngine& e = form.engine();
-        EXPECT_EQ(std::tuple(e.activeFirst, e.activeLast), std::tuple(c.first, c.last));
-        EXPECT_EQ(std::tuple(e.selectedFirst, e.selectedLast), std::tuple(c.first, c.last));
-        EXPECT_EQ(std::tuple(e.activeJammer, e.selectedJammer), std::tuple(0, 0));
+        EXPECT_EQ(std::tuple(e.active.first, e.active.last), std::tuple(c.first, c.last));
+        EXPECT_EQ(std::tuple(e.selected.first, e.selected.last), std::tuple(c.first, c.last));
+        EXPECT_EQ(std::tuple(e.active.jammer, e.selected.jammer), std::tuple(0, 0));
     }
 }
 
@@ -154,8 +149,8 @@ TEST_F(FormCycleTest, JammerKnobLightsOneLampAndSetsTheSuppressedBeam) {
         EXPECT_EQ(litLamps(*form.iLedMatrix2), std::vector<int>{c.lamp});
         EXPECT_EQ(litLamps(*form.iLedMatrix1), std::vector<int>{0});
         const BeamformingEngine& e = form.engine();
-        EXPECT_EQ(std::tuple(e.activeJammer, e.selectedJammer), std::tuple(c.lamp, c.lamp));
-        EXPECT_EQ(std::tuple(e.activeFirst, e.activeLast), std::tuple(0, 2));
+        EXPECT_EQ(std::tuple(e.active.jammer, e.selected.jammer), std::tuple(c.lamp, c.lamp));
+        EXPECT_EQ(std::tuple(e.active.first, e.active.last), std::tuple(0, 2));
     }
 }
 
@@ -165,10 +160,10 @@ TEST_F(FormCycleTest, KnobKeysReachTheHandlerAndStartNoCycle) {
         QTest::keyClick(form.iKnob2, Qt::Key_PageUp);
     EXPECT_EQ(form.iKnob2->position(), 30.0);
     EXPECT_EQ(litLamps(*form.iLedMatrix1), std::vector<int>{5});
-    EXPECT_EQ(form.engine().activeFirst, 5);
+    EXPECT_EQ(form.engine().active.first, 5);
     QTest::keyClick(form.iKnob1, Qt::Key_End);
     EXPECT_EQ(litLamps(*form.iLedMatrix2), std::vector<int>{15});
-    EXPECT_EQ(form.engine().selectedJammer, 15);
+    EXPECT_EQ(form.engine().selected.jammer, 15);
     QTest::qWait(0);
     for (const auto& [key, points] : contentsOf(form))
         EXPECT_TRUE(points.isEmpty());

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "TDeviceSelector.h"
-#include "beamforming_engine.h"
 #include "captured_errors.h"
+#include "engine/beamforming_engine.h"
 #include "form_fixture.h"
 
 namespace {
@@ -45,7 +45,7 @@ TEST_F(FormDialogTest, HelpShowsTheOneDialogModallyAndKeepsItsPlace) {
         EXPECT_TRUE(dialog.isModal());
         moved = dialog.pos() + QPoint(37, 23);
         dialog.move(moved);
-        QTest::mouseClick(dialog.Button1(), Qt::LeftButton);
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
     });
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(form.deviceSelector(), &dialog);
@@ -70,7 +70,7 @@ TEST_F(FormDialogTest, ScanTicksGoOnBehindTheDialog) {
         EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
         EXPECT_TRUE(ticks.wait(3000));
         EXPECT_EQ(form.iXYPlot3->channel(0).count(), 32);  // a scan cycle drew behind it
-        QTest::mouseClick(dialog.Button1(), Qt::LeftButton);
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
     });
     EXPECT_GE(ticks.count(), 1);
     EXPECT_TRUE(form.Timer1->isActive());
@@ -107,7 +107,7 @@ TEST_F(FormDialogTest, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
         EXPECT_FALSE(errors.messages[0].isEmpty());
         // The loop goes on: the next event is handled as usual.
         QTest::keyClick(fresh.iKnob1, Qt::Key_End);
-        EXPECT_EQ(fresh.engine().selectedJammer, 15);
+        EXPECT_EQ(fresh.engine().selected.jammer, 15);
     }
 }
 

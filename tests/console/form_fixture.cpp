@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "beamforming_engine.h"
+#include "engine/beamforming_engine.h"
 #include "sector_selection.h"
 
 void FormTest::SetUp() {
@@ -16,15 +16,7 @@ QScrollBar* FormTest::bar(int number) {
 }
 
 XYPlot& FormTest::plot(Chart chart) {
-    switch (chart) {
-        case Chart::iXYPlot1:
-            return *form.iXYPlot1;
-        case Chart::iXYPlot2:
-            return *form.iXYPlot2;
-        case Chart::iXYPlot3:
-            return *form.iXYPlot3;
-    }
-    return *form.iXYPlot1;
+    return form.chartAdapter().plot(chart);
 }
 
 void FormTest::clickCalcul() {
@@ -54,9 +46,9 @@ std::vector<int> litLamps(const LedMatrix& row) {
 ChartContents replay(const RecordingPort& port) {
     ChartContents contents;
     for (int i = 0; i < kShownBeams; ++i)
-        contents[{Chart::iXYPlot1, i}];
-    contents[{Chart::iXYPlot2, 0}];
-    contents[{Chart::iXYPlot3, 0}];
+        contents[{Chart::BeamPatterns, i}];
+    contents[{Chart::Envelope, 0}];
+    contents[{Chart::PolarTrace, 0}];
     for (const ChartCall& call : port.calls) {
         QList<QPointF>& points = contents[{call.chart, call.channel}];
         if (call.op == ChartCall::Op::Clear) {
@@ -71,10 +63,10 @@ ChartContents replay(const RecordingPort& port) {
 ChartContents contentsOf(TForm1& form) {
     ChartContents contents;
     for (int i = 0; i < form.iXYPlot1->channelCount(); ++i) {
-        contents[{Chart::iXYPlot1, i}] = form.iXYPlot1->channel(i).points();
+        contents[{Chart::BeamPatterns, i}] = form.iXYPlot1->channel(i).points();
     }
-    contents[{Chart::iXYPlot2, 0}] = form.iXYPlot2->channel(0).points();
-    contents[{Chart::iXYPlot3, 0}] = form.iXYPlot3->channel(0).points();
+    contents[{Chart::Envelope, 0}] = form.iXYPlot2->channel(0).points();
+    contents[{Chart::PolarTrace, 0}] = form.iXYPlot3->channel(0).points();
     return contents;
 }
 
@@ -87,9 +79,7 @@ ChartContents freshManual(const OperatorSettings& settings) {
 
 ChartContents freshScan(const OperatorSettings& settings, int first, int last, int jammer) {
     auto engine = std::make_unique<BeamformingEngine>();
-    engine->selectedFirst = first;
-    engine->selectedLast = last;
-    engine->selectedJammer = jammer;
+    engine->selected = {first, last, jammer};
     RecordingPort port;
     engine->scanCycle(settings, port);
     return replay(port);

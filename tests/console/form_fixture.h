@@ -12,8 +12,8 @@
 
 #include "TForm1.h"
 #include "chart_flush_watch.h"
-#include "chart_port.h"
-#include "recording_port.h"
+#include "engine/chart_port.h"
+#include "engine/recording_port.h"
 
 // A shown main window, fresh for every test.
 class FormTest : public ::testing::Test {

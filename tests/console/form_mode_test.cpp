@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "beamforming_engine.h"
+#include "engine/beamforming_engine.h"
 #include "form_fixture.h"
 
 namespace {
@@ -83,8 +83,7 @@ TEST_F(FormModeTest, TicksComputeTheKnobsWindowOrAllBeamsUnderAnalysis) {
             EXPECT_EQ(form.iXYPlot1->channel(i).count(), i >= c.first && i <= c.last ? 32 : 0) << i;
         }
         const BeamformingEngine& e = form.engine();
-        EXPECT_EQ(std::tuple(e.activeFirst, e.activeLast, e.activeJammer),
-                  std::tuple(c.first, c.last, c.suppressed));
+        EXPECT_EQ(e.active, (BeamWindow{c.first, c.last, c.suppressed}));
     }
 }
 
@@ -92,12 +91,12 @@ TEST_F(FormModeTest, ASelectionUnderAnalysisShowsOnTheFirstTickAfterIt) {
     form.CheckBox2->setChecked(true);
     form.iKnob2->setPosition(30.0);
     form.scrut();
-    EXPECT_EQ(form.engine().activeLast, 15);
-    EXPECT_EQ(std::tuple(form.engine().selectedFirst, form.engine().selectedLast),
+    EXPECT_EQ(form.engine().active.last, 15);
+    EXPECT_EQ(std::tuple(form.engine().selected.first, form.engine().selected.last),
               std::tuple(5, 7));
     form.CheckBox2->setChecked(false);
     form.scrut();
-    EXPECT_EQ(std::tuple(form.engine().activeFirst, form.engine().activeLast), std::tuple(5, 7));
+    EXPECT_EQ(std::tuple(form.engine().active.first, form.engine().active.last), std::tuple(5, 7));
 }
 
 }  // namespace

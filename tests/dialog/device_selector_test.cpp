@@ -37,7 +37,7 @@ int execWith(TDeviceSelector& dialog, const std::function<void()>& whileShown,
 }
 
 void clickClose(TDeviceSelector& dialog) {
-    QTest::mouseClick(dialog.Button1(), Qt::LeftButton);
+    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
 }
 
 // The frame's close box reaches the dialog as a close request on its native window.
@@ -80,14 +80,14 @@ TEST_P(DeviceSelectorControl, HasItsDesignedPlaceTextAndFont) {
     QString text;
     if (auto* label = qobject_cast<QLabel*>(control)) {
         text = label->text();
-        accessor = std::string(c.name) == "Label1"   ? dialog.Label1()
-                   : std::string(c.name) == "Label2" ? dialog.Label2()
-                                                     : dialog.Label3();
+        accessor = std::string(c.name) == "Label1"   ? dialog.Label1
+                   : std::string(c.name) == "Label2" ? dialog.Label2
+                                                     : dialog.Label3;
     } else {
         auto* button = qobject_cast<QPushButton*>(control);
         ASSERT_NE(button, nullptr);
         text = button->text();
-        accessor = dialog.Button1();
+        accessor = dialog.Button1;
     }
     EXPECT_EQ(accessor, control);
     EXPECT_EQ(control->parentWidget(), &dialog);
@@ -136,7 +136,7 @@ TEST(DeviceSelector, HasAFixedDialogFrame) {
             // First in the tab order: the button has the focus when the dialog opens.
             dialog.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-            EXPECT_EQ(dialog.focusWidget(), dialog.Button1());
+            EXPECT_EQ(dialog.focusWidget(), dialog.Button1);
         },
         clickClose);
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "beamforming_engine.h"
+#include "engine/beamforming_engine.h"
 
 namespace {
 std::atomic<long> allocations{0};

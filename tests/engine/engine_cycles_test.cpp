@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "beamforming_engine.h"
-#include "recording_port.h"
+#include "engine/beamforming_engine.h"
+#include "engine/recording_port.h"
 
 namespace {
 
@@ -37,22 +37,22 @@ void expectStreamShape(const std::vector<ChartCall>& calls, int firstBeam, int l
                        int polarPoints) {
     ASSERT_GE(calls.size(), 18u);
     for (int ch = 0; ch < 16; ++ch)
-        EXPECT_EQ(calls[ch], (ChartCall{Op::Clear, Chart::iXYPlot1, ch}));
-    EXPECT_EQ(calls[16], (ChartCall{Op::Clear, Chart::iXYPlot2, 0}));
-    EXPECT_EQ(calls[17], (ChartCall{Op::Clear, Chart::iXYPlot3, 0}));
+        EXPECT_EQ(calls[ch], (ChartCall{Op::Clear, Chart::BeamPatterns, ch}));
+    EXPECT_EQ(calls[16], (ChartCall{Op::Clear, Chart::Envelope, 0}));
+    EXPECT_EQ(calls[17], (ChartCall{Op::Clear, Chart::PolarTrace, 0}));
     std::size_t i = 18;
     for (int p = 0; p < polarPoints; ++p, ++i) {
-        ASSERT_EQ(calls[i].chart, Chart::iXYPlot3) << i;
+        ASSERT_EQ(calls[i].chart, Chart::PolarTrace) << i;
     }
     for (int beam = firstBeam; beam <= lastBeam; ++beam) {
         for (int bin = 0; bin < 512; bin += 16, ++i) {
-            ASSERT_EQ(calls[i].chart, Chart::iXYPlot1) << i;
+            ASSERT_EQ(calls[i].chart, Chart::BeamPatterns) << i;
             ASSERT_EQ(calls[i].channel, beam) << i;
             ASSERT_EQ(calls[i].x, bin) << i;
         }
     }
     for (int bin = 0; bin < 512; bin += 16, ++i) {
-        ASSERT_EQ(calls[i].chart, Chart::iXYPlot2) << i;
+        ASSERT_EQ(calls[i].chart, Chart::Envelope) << i;
         ASSERT_EQ(calls[i].x, bin) << i;
     }
     EXPECT_EQ(i, calls.size());
@@ -63,12 +63,12 @@ TEST_F(Cycles, ManualCycleStream) {
     expectStreamShape(port.calls, 0, 15, 64);
     const auto counts = pointCounts(port.calls);
     for (int ch = 0; ch < 16; ++ch)
-        EXPECT_EQ((counts.at({Chart::iXYPlot1, ch})), 32);
-    EXPECT_EQ((counts.at({Chart::iXYPlot2, 0})), 32);
-    EXPECT_EQ((counts.at({Chart::iXYPlot3, 0})), 64);
+        EXPECT_EQ((counts.at({Chart::BeamPatterns, ch})), 32);
+    EXPECT_EQ((counts.at({Chart::Envelope, 0})), 32);
+    EXPECT_EQ((counts.at({Chart::PolarTrace, 0})), 64);
     // Beam G peaks at bin 32G; the chart shows it with -80 at the other multiples of 32.
     for (int beam = 0; beam < 16; ++beam) {
-        for (const auto& p : channelPoints(port.calls, Chart::iXYPlot1, beam)) {
+        for (const auto& p : channelPoints(port.calls, Chart::BeamPatterns, beam)) {
             const int bin = static_cast<int>(p.x);
             if (bin == 32 * beam) {
                 EXPECT_NEAR(p.y, -3.0103, 5e-5);
@@ -80,29 +80,26 @@ TEST_F(Cycles, ManualCycleStream) {
 }
 
 TEST_F(Cycles, ManualCycleNeitherReadsNorWritesTheWindowFields) {
-    engine->selectedFirst = 7;
-    engine->selectedLast = 9;
-    engine->activeJammer = 16;
+    engine->selected = {7, 9, 0};
+    engine->active.jammer = 16;
     engine->manualCycle(settings, port);
-    EXPECT_EQ(engine->activeFirst, 0);
-    EXPECT_EQ(engine->activeLast, 2);
-    EXPECT_EQ(engine->activeJammer, 16);
-    EXPECT_EQ(engine->selectedFirst, 7);
+    EXPECT_EQ(engine->active, (BeamWindow{0, 2, 16}));
+    EXPECT_EQ(engine->selected, (BeamWindow{7, 9, 0}));
 }
 
 TEST_F(Cycles, FirstScanComputesBeams0To2AndSuppressesBeam0) {
     engine->scanCycle(settings, port);
     expectStreamShape(port.calls, 0, 2, 32);
-    for (const auto& p : channelPoints(port.calls, Chart::iXYPlot1, 0))
+    for (const auto& p : channelPoints(port.calls, Chart::BeamPatterns, 0))
         EXPECT_EQ(p.y, kFloorDb);
     for (int ch : {1, 2}) {
-        const auto pts = channelPoints(port.calls, Chart::iXYPlot1, ch);
+        const auto pts = channelPoints(port.calls, Chart::BeamPatterns, ch);
         EXPECT_NEAR(pts[2 * ch].y, -3.0103, 5e-5) << ch;  // bin 32*ch
     }
     for (int ch = 3; ch < 16; ++ch)
-        EXPECT_TRUE(channelPoints(port.calls, Chart::iXYPlot1, ch).empty());
+        EXPECT_TRUE(channelPoints(port.calls, Chart::BeamPatterns, ch).empty());
     EXPECT_EQ(engine->envelopeDb()[0], -60.0);
-    const auto polar = channelPoints(port.calls, Chart::iXYPlot3, 0);
+    const auto polar = channelPoints(port.calls, Chart::PolarTrace, 0);
     EXPECT_NEAR(polar[0].x, 0.0010, 5e-5);
     EXPECT_EQ(polar[0].y, 0.0);
     for (int bin = 0; bin < kBins; ++bin) {
@@ -120,20 +117,17 @@ class ScanWindow : public ::testing::TestWithParam<WindowCase> {};
 TEST_P(ScanWindow, ComputesTheSelectedBeamsAndFlattensTheJammer) {
     const auto [first, last, jammer] = GetParam();
     auto engine = std::make_unique<BeamformingEngine>();
-    engine->selectedFirst = first;
-    engine->selectedLast = last;
-    engine->selectedJammer = jammer;
+    engine->selected = {first, last, jammer};
     RecordingPort port;
     engine->scanCycle(OperatorSettings{}, port);
     expectStreamShape(port.calls, first, last, 32);
     for (int beam = first; beam <= last; ++beam) {
-        const auto pts = channelPoints(port.calls, Chart::iXYPlot1, beam);
+        const auto pts = channelPoints(port.calls, Chart::BeamPatterns, beam);
         const bool flat =
             std::all_of(pts.begin(), pts.end(), [](auto& p) { return p.y == kFloorDb; });
         EXPECT_EQ(flat, beam == jammer) << beam;
     }
-    EXPECT_EQ(engine->activeFirst, first);
-    EXPECT_EQ(engine->activeJammer, jammer);
+    EXPECT_EQ(engine->active, engine->selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScanWindow,
@@ -141,27 +135,24 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScanWindow,
                                            WindowCase{5, 7, 6}, WindowCase{0, 2, 16}));
 
 TEST_F(Cycles, InterferenceAnalysisComputesAllShownBeamsUntilSwitchedOff) {
-    engine->selectedFirst = 5;
-    engine->selectedLast = 7;
-    engine->selectedJammer = 6;
+    engine->selected = {5, 7, 6};
     settings.interferenceAnalysis = true;
     engine->scanCycle(settings, port);
     expectStreamShape(port.calls, 0, 15, 32);
-    EXPECT_EQ(engine->activeJammer, kNoJammer);
+    EXPECT_EQ(engine->active.jammer, kNoJammer);
     for (int ch = 0; ch < 16; ++ch) {
-        const auto pts = channelPoints(port.calls, Chart::iXYPlot1, ch);
+        const auto pts = channelPoints(port.calls, Chart::BeamPatterns, ch);
         EXPECT_NEAR(pts[2 * ch].y, -3.0103, 5e-5) << ch;
     }
     settings.interferenceAnalysis = false;
     port.calls.clear();
     engine->scanCycle(settings, port);
     expectStreamShape(port.calls, 5, 7, 32);
-    EXPECT_EQ(engine->activeJammer, 6);
+    EXPECT_EQ(engine->active.jammer, 6);
 }
 
 TEST_F(Cycles, AWindowBeyondTheShownBeamsIsCutToThem) {
-    engine->selectedFirst = -3;
-    engine->selectedLast = 40;
+    engine->selected = {-3, 40, 0};
     engine->scanCycle(settings, port);
     expectStreamShape(port.calls, 0, 15, 32);
 }

@@ -6,8 +6,8 @@
 #include <memory>
 #include <numeric>
 
-#include "beamforming_engine.h"
-#include "recording_port.h"
+#include "engine/beamforming_engine.h"
+#include "engine/recording_port.h"
 #include "reference_dft.h"
 
 namespace {
@@ -57,12 +57,8 @@ TEST_F(EngineFixture, StartValues) {
     for (int g = 0; g < 32; ++g)
         for (int m = 0; m < 32; ++m)
             EXPECT_EQ(engine->beamExcitation()[g][m], (Complex{g == m ? 1.0 : 0.0, 0.0}));
-    EXPECT_EQ(engine->activeFirst, 0);
-    EXPECT_EQ(engine->activeLast, 2);
-    EXPECT_EQ(engine->activeJammer, 0);
-    EXPECT_EQ(engine->selectedFirst, 0);
-    EXPECT_EQ(engine->selectedLast, 2);
-    EXPECT_EQ(engine->selectedJammer, 0);
+    EXPECT_EQ(engine->active, (BeamWindow{0, 2, 0}));
+    EXPECT_EQ(engine->selected, (BeamWindow{0, 2, 0}));
 }
 
 TEST_F(EngineFixture, FloorTakesMinus60AndBelowButNothingAbove) {
@@ -144,7 +140,7 @@ TEST_F(EngineFixture, StartSettingsEnvelopeAlternatesBetweenPeakAndCrossover) {
     }
     std::vector<ChartCall> polar;
     for (const auto& c : port.calls)
-        if (c.op == ChartCall::Op::Add && c.chart == Chart::iXYPlot3) polar.push_back(c);
+        if (c.op == ChartCall::Op::Add && c.chart == Chart::PolarTrace) polar.push_back(c);
     const double expected[4][2] = {
         {0.7071, 0}, {0.6366, 0.0099}, {0.4501, 0.0141}, {0.6360, 0.0298}};
     for (int i = 0; i < 4; ++i) {

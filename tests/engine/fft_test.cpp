@@ -3,8 +3,8 @@
 #include <random>
 #include <vector>
 
-#include "fft.h"
-#include "literal_fft.h"
+#include "engine/fft.h"
+#include "engine/literal_fft.h"
 #include "reference_dft.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <memory>
 
-#include "beamforming_engine.h"
-#include "literal_fft.h"
-#include "recording_port.h"
+#include "engine/beamforming_engine.h"
+#include "engine/literal_fft.h"
+#include "engine/recording_port.h"
 
 namespace {
 
@@ -37,9 +37,7 @@ TEST_P(LiteralMatch, LevelsAndEnvelopeAreBitIdentical) {
     auto literal = std::make_unique<BeamformingEngine>(literalTransforms());
     RecordingPort fastPort, literalPort;
     for (BeamformingEngine* e : {fast.get(), literal.get()}) {
-        e->selectedFirst = c.target;
-        e->selectedLast = c.target + 2;
-        e->selectedJammer = c.jammer;
+        e->selected = {c.target, c.target + 2, c.jammer};
     }
     if (c.scan) {
         fast->scanCycle(c.settings, fastPort);

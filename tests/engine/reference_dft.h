@@ -5,7 +5,7 @@
 #include <complex>
 #include <vector>
 
-#include "complex.h"
+#include "engine/complex.h"
 
 using LongComplex = std::complex<long double>;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "tool_run.h"
+#include "beamform/command_line.h"
+#include "beamform/tool_run.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <limits>
 #include <memory>
 
-#include "beamforming_engine.h"
+#include "engine/beamforming_engine.h"
 #include "sector_selection.h"
 
 namespace {
@@ -28,12 +28,12 @@ struct CheckingPort : ChartPort {
     void clearChannel(Chart, int) override { ++clears; }
     void addPoint(Chart chart, int channel, double x, double y) override {
         check(!std::isnan(x) && !std::isnan(y));
-        if (chart == Chart::iXYPlot1) {
+        if (chart == Chart::BeamPatterns) {
             check(channel >= 0 && channel < 16);
             ++beamPoints[channel];
         } else {
             check(channel == 0);
-            ++(chart == Chart::iXYPlot2 ? envelopePoints : polarPoints);
+            ++(chart == Chart::Envelope ? envelopePoints : polarPoints);
         }
     }
 };
@@ -93,24 +93,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             p = in.ConsumeIntegral<int>();
 
         const double t = position(in), j = position(in);
-        const int jammerBefore = engine->activeJammer;
+        const int jammerBefore = engine->active.jammer;
         selectTarget(*engine, t, target);
         selectJammer(*engine, j, jammer);
         check(target.count() == (sectorOf(t) ? 1 : 0));
         check(jammer.count() == (sectorOf(j) ? 1 : 0));
         if (const auto k = sectorOf(j)) {
-            check(engine->activeJammer == *k);
+            check(engine->active.jammer == *k);
         } else {
-            check(engine->activeJammer == jammerBefore);
+            check(engine->active.jammer == jammerBefore);
         }
-        check(engine->selectedFirst == engine->activeFirst);
-        check(engine->selectedLast == engine->activeLast);
-        check(engine->selectedJammer == engine->activeJammer);
+        check(engine->selected == engine->active);
         // A knob's window, or the whole row left by an analysis tick and kept by a position
         // that has no sector.
-        const bool knobWindow = engine->activeFirst >= 0 && engine->activeFirst <= 13 &&
-                                engine->activeLast == engine->activeFirst + 2;
-        check(knobWindow || (engine->activeFirst == 0 && engine->activeLast == 15));
+        const bool knobWindow = engine->active.first >= 0 && engine->active.first <= 13 &&
+                                engine->active.last == engine->active.first + 2;
+        check(knobWindow || (engine->active.first == 0 && engine->active.last == 15));
 
         CheckingPort port;
         if (in.ConsumeBool()) {
@@ -120,15 +118,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(port.polarPoints == 64);
         } else {
             engine->scanCycle(s, port);
-            const int first = s.interferenceAnalysis ? 0 : engine->selectedFirst;
-            const int last = s.interferenceAnalysis ? 15 : engine->selectedLast;
+            const int first = s.interferenceAnalysis ? 0 : engine->selected.first;
+            const int last = s.interferenceAnalysis ? 15 : engine->selected.last;
             for (int ch = 0; ch < 16; ++ch)
                 check(port.beamPoints[ch] == (ch >= first && ch <= last ? 32 : 0));
             check(port.polarPoints == 32);
             for (int bin = 0; bin < kBins; ++bin) {
                 for (int beam = 0; beam < 32; ++beam) {
                     const bool computed =
-                        beam >= first && beam <= last && beam != engine->activeJammer;
+                        beam >= first && beam <= last && beam != engine->active.jammer;
                     if (!computed) check(engine->beamLevelDb()[bin][beam] == kFloorDb);
                 }
             }

@@ -5,8 +5,8 @@
 #include <limits>
 #include <memory>
 
-#include "beamforming_engine.h"
-#include "recording_port.h"
+#include "engine/beamforming_engine.h"
+#include "engine/recording_port.h"
 #include "sector_selection.h"
 
 namespace {
@@ -69,12 +69,8 @@ TEST_P(TargetWindow, LightsOneLampAndSetsBothWindowPairs) {
     selectTarget(*engine, position, lamps);
     EXPECT_EQ(lamps.litCount(), 1);
     EXPECT_TRUE(lamps.lit[sector]);
-    EXPECT_EQ(engine->activeFirst, first);
-    EXPECT_EQ(engine->activeLast, last);
-    EXPECT_EQ(engine->selectedFirst, first);
-    EXPECT_EQ(engine->selectedLast, last);
-    EXPECT_EQ(engine->activeJammer, 0);
-    EXPECT_EQ(engine->selectedJammer, 0);
+    EXPECT_EQ(engine->active, (BeamWindow{first, last, 0}));
+    EXPECT_EQ(engine->selected, engine->active);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,15 +84,13 @@ TEST_F(Selection, JammerSetsItsBeamAndLeavesTheTargetAlone) {
     for (const auto& [position, sector] :
          {std::pair{73.125, 13}, {78.75, 14}, {84.375, 15}, {35.0, 6}}) {
         selectJammer(*engine, position, jammer);
-        EXPECT_EQ(engine->activeJammer, sector);
-        EXPECT_EQ(engine->selectedJammer, sector);
+        EXPECT_EQ(engine->active.jammer, sector);
+        EXPECT_EQ(engine->selected.jammer, sector);
         EXPECT_EQ(jammer.litCount(), 1);
         EXPECT_TRUE(jammer.lit[sector]);
     }
-    EXPECT_EQ(engine->activeFirst, 0);
-    EXPECT_EQ(engine->activeLast, 2);
-    EXPECT_EQ(engine->selectedFirst, 0);
-    EXPECT_EQ(engine->selectedLast, 2);
+    EXPECT_EQ(engine->active, (BeamWindow{0, 2, 6}));
+    EXPECT_EQ(engine->selected, engine->active);
     EXPECT_EQ(target.calls, 0);
 }
 
@@ -113,16 +107,14 @@ TEST_F(Selection, EverySelectionSwitchesAllSixteenLampsOffFirst) {
 TEST_F(Selection, NoSectorDarkensTheRowKeepsTheActiveFieldsAndCopiesThem) {
     selectTarget(*engine, 30.0, target);
     selectJammer(*engine, 35.0, jammer);
-    engine->selectedFirst = 1;  // anything: it is about to be overwritten
+    engine->selected.first = 1;  // anything: it is about to be overwritten
     for (double position : {std::nextafter(90.0, 100.0), kNaN}) {
         selectTarget(*engine, position, target);
         selectJammer(*engine, position, jammer);
         EXPECT_EQ(target.litCount(), 0);
         EXPECT_EQ(jammer.litCount(), 0);
-        EXPECT_EQ(engine->activeFirst, 5);
-        EXPECT_EQ(engine->selectedFirst, 5);
-        EXPECT_EQ(engine->selectedLast, 7);
-        EXPECT_EQ(engine->selectedJammer, 6);
+        EXPECT_EQ(engine->active, (BeamWindow{5, 7, 6}));
+        EXPECT_EQ(engine->selected, engine->active);
     }
 }
 
@@ -133,25 +125,23 @@ TEST_F(Selection, NoSectorAfterAnAnalysisTickCopiesTheWholeWindow) {
     engine->scanCycle(analysis, port);
     selectTarget(*engine, kNaN, target);
     selectJammer(*engine, 1000.0, jammer);
-    EXPECT_EQ(engine->selectedFirst, 0);
-    EXPECT_EQ(engine->selectedLast, 15);
-    EXPECT_EQ(engine->selectedJammer, kNoJammer);
+    EXPECT_EQ(engine->selected, (BeamWindow{0, 15, kNoJammer}));
 }
 
 TEST_F(Selection, ChoiceMadeDuringAnalysisShowsOnTheFirstTickAfterIt) {
     OperatorSettings settings;
     settings.interferenceAnalysis = true;
     selectTarget(*engine, 30.0, target);
-    EXPECT_EQ(engine->activeFirst, 5);
-    EXPECT_EQ(engine->activeLast, 7);
+    EXPECT_EQ(engine->active.first, 5);
+    EXPECT_EQ(engine->active.last, 7);
     RecordingPort port;
     engine->scanCycle(settings, port);
-    EXPECT_EQ(engine->activeFirst, 0);
-    EXPECT_EQ(engine->activeLast, 15);
+    EXPECT_EQ(engine->active.first, 0);
+    EXPECT_EQ(engine->active.last, 15);
     settings.interferenceAnalysis = false;
     engine->scanCycle(settings, port);
-    EXPECT_EQ(engine->activeFirst, 5);
-    EXPECT_EQ(engine->activeLast, 7);
+    EXPECT_EQ(engine->active.first, 5);
+    EXPECT_EQ(engine->active.last, 7);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "beamforming_engine.h"
 #include "captured_errors.h"
 #include "chart_flush_watch.h"
+#include "engine/beamforming_engine.h"
 #include "error_box_closer.h"
 #include "form_fixture.h"
 #include "sector_selection.h"
@@ -207,9 +207,9 @@ TEST_P(LampFaultTest, IsShownInTheErrorBoxAndTheKnobWorksOnceTheRowIsWhole) {
         EXPECT_EQ(row.indicatorActive(0, k), k == 15) << k;
     const BeamformingEngine& e = form.engine();
     if (fault.target) {
-        EXPECT_EQ(std::tuple(e.selectedFirst, e.selectedLast), std::tuple(13, 15));
+        EXPECT_EQ(std::tuple(e.selected.first, e.selected.last), std::tuple(13, 15));
     } else {
-        EXPECT_EQ(e.selectedJammer, 15);
+        EXPECT_EQ(e.selected.jammer, 15);
     }
     clickCalcul();
     EXPECT_EQ(form.iXYPlot3->channel(0).count(), 64);

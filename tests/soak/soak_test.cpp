@@ -25,8 +25,8 @@
 #include <string>
 
 #include "TDeviceSelector.h"
-#include "beamforming_engine.h"
 #include "chart_flush_watch.h"
+#include "engine/beamforming_engine.h"
 #include "form_fixture.h"
 #include "sector_selection.h"
 
@@ -71,7 +71,7 @@ std::string firstDifference(const ChartContents& shown, const ChartContents& wan
     for (const auto& [key, points] : wanted) {
         const auto it = shown.find(key);
         std::ostringstream where;
-        where << chartName(key.first) << " channel " << key.second << ": ";
+        where << chartRoleName(key.first) << " channel " << key.second << ": ";
         if (it == shown.end()) return where.str() + "missing";
         const QList<QPointF>& got = it->second;
         if (got.size() != points.size()) {
@@ -173,7 +173,7 @@ protected:
         bool closed = false;
         QTimer::singleShot(0, &dialog, [&] {
             if (byButton) {
-                QTest::mouseClick(dialog.Button1(), Qt::LeftButton);
+                QTest::mouseClick(dialog.Button1, Qt::LeftButton);
             } else {
                 dialog.close();
             }
@@ -231,11 +231,11 @@ protected:
     void checkCounts(const ChartContents& shown) {
         const BeamformingEngine& e = form.engine();
         for (int i = 0; i < kShownBeams; ++i) {
-            const bool drawn = last == Cycle::Manual || (i >= e.activeFirst && i <= e.activeLast);
-            ASSERT_EQ(shown.at({Chart::iXYPlot1, i}).size(), drawn ? 32 : 0) << "channel " << i;
+            const bool drawn = last == Cycle::Manual || (i >= e.active.first && i <= e.active.last);
+            ASSERT_EQ(shown.at({Chart::BeamPatterns, i}).size(), drawn ? 32 : 0) << "channel " << i;
         }
-        ASSERT_EQ(shown.at({Chart::iXYPlot2, 0}).size(), 32);
-        ASSERT_EQ(shown.at({Chart::iXYPlot3, 0}).size(), last == Cycle::Manual ? 64 : 32);
+        ASSERT_EQ(shown.at({Chart::Envelope, 0}).size(), 32);
+        ASSERT_EQ(shown.at({Chart::PolarTrace, 0}).size(), last == Cycle::Manual ? 64 : 32);
     }
 
     void checkScreen(XYPlot& plot) {
@@ -258,10 +258,8 @@ protected:
         checkScreen(*form.iXYPlot3);
 
         const BeamformingEngine& e = form.engine();
-        ASSERT_EQ(std::tuple(e.activeFirst, e.activeLast, e.activeJammer),
-                  std::tuple(shadow->activeFirst, shadow->activeLast, shadow->activeJammer));
-        ASSERT_EQ(std::tuple(e.selectedFirst, e.selectedLast, e.selectedJammer),
-                  std::tuple(shadow->selectedFirst, shadow->selectedLast, shadow->selectedJammer));
+        ASSERT_EQ(e.active, shadow->active);
+        ASSERT_EQ(e.selected, shadow->selected);
 
         ASSERT_EQ(litLamps(*form.iLedMatrix1),
                   std::vector<int>{*sectorOf(form.iKnob2->position())});

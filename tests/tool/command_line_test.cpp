@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "command_line.h"
+#include "beamform/command_line.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 #include <charconv>
 #include <sstream>
 
-#include "beamforming_engine.h"
-#include "recording_port.h"
-#include "tool_run.h"
+#include "beamform/csv_port.h"
+#include "beamform/tool_run.h"
+#include "engine/beamforming_engine.h"
+#include "engine/recording_port.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ TEST(ToolOutput, CsvIsTheEngineStreamExactly) {
     const auto rows = lines(runRequest(r));
 
     auto engine = std::make_unique<BeamformingEngine>();
-    engine->selectedFirst = 5;
-    engine->selectedLast = 7;
-    engine->selectedJammer = 6;
+    engine->selected = {5, 7, 6};
     RecordingPort port;
     engine->scanCycle(r.settings, port);
 
@@ -51,7 +50,7 @@ TEST(ToolOutput, CsvIsTheEngineStreamExactly) {
         std::getline(fields, x, ',');
         std::getline(fields, y, ',');
         ASSERT_EQ(op, c.op == ChartCall::Op::Add ? "add" : "clear") << rows[i + 1];
-        ASSERT_EQ(chart, chartName(c.chart));
+        ASSERT_EQ(chart, csvChartName(c.chart));
         ASSERT_EQ(channel, std::to_string(c.channel));
         if (c.op == ChartCall::Op::Clear) continue;
         double xr = 0, yr = 0;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tool_request.h"
+#include "beamform/tool_request.h"
 
 // What the command line asks for: a run, the usage text, or a refusal naming the bad argument.
 struct ParseOutcome {

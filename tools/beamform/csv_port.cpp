@@ -1,18 +1,30 @@
-#include "csv_port.h"
+#include "beamform/csv_port.h"
 
 #include <charconv>
+
+std::string_view csvChartName(Chart chart) {
+    switch (chart) {
+        case Chart::BeamPatterns:
+            return "iXYPlot1";
+        case Chart::Envelope:
+            return "iXYPlot2";
+        case Chart::PolarTrace:
+            return "iXYPlot3";
+    }
+    return "?";
+}
 
 CsvPort::CsvPort() : text_("op,chart,channel,x,y\n") {}
 
 void CsvPort::clearChannel(Chart chart, int channel) {
     text_ += "clear,";
-    text_ += chartName(chart);
+    text_ += csvChartName(chart);
     text_ += ',' + std::to_string(channel) + ",,\n";
 }
 
 void CsvPort::addPoint(Chart chart, int channel, double x, double y) {
     text_ += "add,";
-    text_ += chartName(chart);
+    text_ += csvChartName(chart);
     text_ += ',' + std::to_string(channel) + ',';
     appendNumber(x);
     text_ += ',';

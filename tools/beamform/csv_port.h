@@ -1,8 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "chart_port.h"
+#include "engine/chart_port.h"
+
+// The console's name of the chart, which the CSV's chart column carries: iXYPlot1, 2 or 3.
+std::string_view csvChartName(Chart chart);
 
 // Writes every chart call as one CSV line, op,chart,channel,x,y, each number the shortest
 // text that reads back as the same double. Collects into a string so that nothing reaches

@@ -3,9 +3,25 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "beamform/command_line.h"
+#include "beamform/tool_run.h"
 #include "console_snapshot.h"
-#include "tool_run.h"
+
+namespace {
+
+// The snapshot's own request, field by field from the parsed one.
+SnapshotRequest snapshotRequestOf(const ToolRequest& request) {
+    SnapshotRequest snapshot;
+    snapshot.settings = request.settings;
+    snapshot.target = request.target;
+    snapshot.jammer = request.jammer;
+    snapshot.scan = request.scanSnapshot;
+    snapshot.cycles = request.cycles;
+    snapshot.file = request.snapshotFile;
+    return snapshot;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,8 +39,7 @@ int main(int argc, char** argv) {
     try {
         const ToolRequest& r = outcome.request;
         if (r.mode == ToolRequest::Mode::Snapshot) {
-            return writeConsoleSnapshot(
-                {r.settings, r.target, r.jammer, r.scanSnapshot, r.cycles, r.snapshotFile});
+            return writeConsoleSnapshot(snapshotRequestOf(r));
         }
         const std::string text = runRequest(outcome.request);
         std::fwrite(text.data(), 1, text.size(), stdout);

@@ -1,11 +1,11 @@
-#include "summary.h"
+#include "beamform/summary.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 
-#include "beamforming_engine.h"
+#include "engine/beamforming_engine.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "operator_settings.h"
+#include "engine/operator_settings.h"
 
 // One invocation of the beamform tool, as parsed from its command line.
 struct ToolRequest {

@@ -1,11 +1,11 @@
-#include "tool_run.h"
+#include "beamform/tool_run.h"
 
 #include <memory>
 
-#include "beamforming_engine.h"
-#include "csv_port.h"
+#include "beamform/csv_port.h"
+#include "beamform/summary.h"
+#include "engine/beamforming_engine.h"
 #include "sector_selection.h"
-#include "summary.h"
 
 namespace {
 
@@ -35,6 +35,6 @@ std::string runRequest(const ToolRequest& request) {
         }
     }
     if (!request.summary) return csv.text();
-    return scan ? summarize(*engine, "scan", engine->activeFirst, engine->activeLast)
+    return scan ? summarize(*engine, "scan", engine->active.first, engine->active.last)
                 : summarize(*engine, "manual", 0, kShownBeams - 1);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tool_request.h"
+#include "beamform/tool_request.h"
 
 // Runs a manual or scan request on a fresh engine (knobs applied first, then the cycles) and
 // returns everything the tool prints: the CSV stream or the summary.
