@@ -9,7 +9,7 @@
 
 #include "TForm1.h"
 #include "chart_flush_watch.h"
-#include "console_fonts.h"
+#include "instrument_fonts.h"
 #include "xy_plot.h"
 
 namespace {
@@ -78,7 +78,7 @@ BENCHMARK(BM_FirstPaint)
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    installConsoleFonts();
+    installInstrumentFonts();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

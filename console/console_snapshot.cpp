@@ -7,7 +7,7 @@
 
 #include "TForm1.h"
 #include "chart_flush_watch.h"
-#include "console_fonts.h"
+#include "instrument_fonts.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ std::unique_ptr<QApplication> makeApplicationIfNone() {
 
 int writeConsoleSnapshot(const SnapshotRequest& request) {
     const std::unique_ptr<QApplication> ownApplication = makeApplicationIfNone();
-    installConsoleFonts();
+    installInstrumentFonts();
 
     TForm1 form;
     form.setAttribute(Qt::WA_DontShowOnScreen);  // rendered for the picture, never on a screen

@@ -6,7 +6,7 @@
 #include "TDeviceSelector.h"
 #include "TForm1.h"
 #include "beamformer_application.h"
-#include "console_fonts.h"
+#include "instrument_fonts.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ bool hasArgument(int argc, char** argv, const char* wanted) {
 int main(int argc, char** argv) {
     BeamformerApplication application(argc, argv);
     try {
-        installConsoleFonts();
+        installInstrumentFonts();
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
         QApplication::setApplicationName(QStringLiteral("beamformer"));
 

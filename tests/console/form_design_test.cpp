@@ -364,7 +364,7 @@ TEST_F(FormDesignTest, MenuHoldsFileAndHelp) {
     EXPECT_EQ(form.MainMenu1, form.menuBar());
 }
 
-TEST_F(FormDesignTest, TabOrderRunsThroughTheStripsThenThePanels) {
+TEST_F(FormDesignTest, TabRunsThroughTheStripsThenThePanels) {
     std::vector<QWidget*> expected = {form.iXYPlot1};
     for (int n = 1; n <= 32; ++n)
         expected.push_back(bar(n));
@@ -373,17 +373,22 @@ TEST_F(FormDesignTest, TabOrderRunsThroughTheStripsThenThePanels) {
              form.iKnob1, form.iXYPlot2, form.iXYPlot3, form.VrStrEdit1}) {
         expected.push_back(w);
     }
-    // Walk the focus chain once round from iXYPlot1 and keep the controls named above.
-    std::vector<QWidget*> seen;
-    QWidget* w = form.iXYPlot1;
-    do {
-        if (std::find(expected.begin(), expected.end(), w) != expected.end()) seen.push_back(w);
-        w = w->nextInFocusChain();
-    } while (w != form.iXYPlot1);
-    EXPECT_EQ(seen, expected);
-    for (QWidget* control : expected) {
-        EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus) << control->objectName().toStdString();
+    // The control that holds the focus, for a chart the view inside it.
+    const auto focused = [&]() -> QWidget* {
+        for (QWidget* w = form.focusWidget(); w != nullptr; w = w->parentWidget()) {
+            if (std::find(expected.begin(), expected.end(), w) != expected.end()) return w;
+        }
+        return form.focusWidget();
+    };
+    // Tab as the operator presses it, once round from iXYPlot1: every stop in order, no other.
+    form.iXYPlot1->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> seen = {focused()};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        seen.push_back(focused());
     }
+    expected.push_back(form.iXYPlot1);
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace

@@ -84,8 +84,6 @@ struct FaultCase {
 
 TEST_F(FormDialogTest, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
     const FaultCase cases[] = {
-        {"knob", [](TForm1& f) { f.iLedMatrix1->setColCount(10); },
-         [](TForm1& f) { QTest::keyClick(f.iKnob2, Qt::Key_Up); }},
         {"calcul", [](TForm1& f) { f.iXYPlot2->setChannelCount(0); },
          [](TForm1& f) { QTest::mouseClick(f.Button2, Qt::LeftButton); }},
         {"timer", [](TForm1& f) { f.iXYPlot3->setChannelCount(0); },
@@ -109,17 +107,6 @@ TEST_F(FormDialogTest, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
         QTest::keyClick(fresh.iKnob1, Qt::Key_End);
         EXPECT_EQ(fresh.engine().selected.jammer, 15);
     }
-}
-
-TEST_F(FormDialogTest, AFailedKnobEventKeepsWhatItHadChanged) {
-    CapturedErrors errors;
-    form.iLedMatrix1->setColCount(10);
-    form.iLedMatrix1->setIndicatorActive(0, 0, true);
-    QTest::keyClick(form.iKnob2, Qt::Key_PageUp);
-    ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(form.iKnob2->position(), 1.0);
-    for (int k = 0; k < 10; ++k)
-        EXPECT_FALSE(form.iLedMatrix1->indicatorActive(0, k)) << k;
 }
 
 TEST_F(FormDialogTest, ExitAndTheCloseBoxEndTheMessageLoop) {

@@ -2,13 +2,12 @@
 //   instruments_gallery [output directory, default /tmp/instruments_gallery]
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFontDatabase>
 #include <QPixmap>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 
+#include "instrument_fonts.h"
 #include "knob.h"
 #include "led_matrix.h"
 #include "switch_rocker.h"
@@ -47,9 +46,7 @@ void save(QWidget& w, const QString& dir, const char* name) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
-        QFontDatabase::addApplicationFont("/usr/share/wine/fonts/tahoma.ttf");
-    }
+    installInstrumentFonts();
     const QString dir = argc > 1 ? argv[1] : "/tmp/instruments_gallery";
     QDir().mkpath(dir);
 

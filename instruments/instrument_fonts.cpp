@@ -1,10 +1,10 @@
-#include "console_fonts.h"
+#include "instrument_fonts.h"
 
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 
-void installConsoleFonts() {
+void installInstrumentFonts() {
     // Only the regular face: Wine's tahomabd.ttf has regular letter shapes on bold advance
     // widths, so bold text looked spaced out rather than bold. Qt emboldens the regular face.
     const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");

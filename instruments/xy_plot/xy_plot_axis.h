@@ -5,6 +5,13 @@
 
 class QCategoryAxis;
 
+// A range of one axis, in axis units.
+struct AxisSpan {
+    double min;
+    double max;
+    double length() const { return max - min; }
+};
+
 // One value axis of an XYPlot. Qt's own value axis labels its ticks by adding the interval over
 // and over, which prints "-2.77556e-17" or "-0.0" where a zero belongs; this one places the
 // graduations itself (round intervals, labels computed from whole multiples) on a category axis
@@ -20,15 +27,15 @@ public:
     double max() const { return max_; }
     double tickInterval() const { return interval_; }
 
-    void setRange(double min, double max);
+    void setRange(AxisSpan span);
     // Length of the axis on screen, which decides how many graduations fit.
     void setPixelLength(double pixels);
 
-    // An empty or inverted range opened by a tenth of |min| on each side (by one at zero).
-    static void padFlat(double& min, double& max);
-    // The range [min, max] widened to whole graduations at this axis' length, for a scale that
-    // starts and ends on a labelled tick.
-    void widenToTicks(double& min, double& max) const;
+    // An empty or inverted span opened by a tenth of |min| on each side (by one at zero).
+    static AxisSpan padFlat(AxisSpan span);
+    // The span widened to whole graduations at this axis' length, for a scale that starts and
+    // ends on a labelled tick.
+    AxisSpan widenToTicks(AxisSpan span) const;
     int maxTicks() const;
 
 private:

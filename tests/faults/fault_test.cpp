@@ -186,6 +186,8 @@ TEST_P(LampFaultTest, IsShownInTheErrorBoxAndTheKnobWorksOnceTheRowIsWhole) {
     LedMatrix& row = fault.target ? *form.iLedMatrix1 : *form.iLedMatrix2;
     LedMatrix& otherRow = fault.target ? *form.iLedMatrix2 : *form.iLedMatrix1;
     row.setColCount(fault.columns);
+    for (int k = 0; k < fault.columns; ++k)
+        row.setIndicatorActive(0, k, true);
 
     {
         ErrorBoxCloser closer;
@@ -196,7 +198,10 @@ TEST_P(LampFaultTest, IsShownInTheErrorBoxAndTheKnobWorksOnceTheRowIsWhole) {
             << closer.boxes[0].text.toStdString();
         EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Critical);
     }
-    EXPECT_EQ(knob.position(), 90.0);  // the knob had moved before its handler failed
+    // What the handler had done before it failed stays done: the knob moved, and the lamps the
+    // row has were switched off.
+    EXPECT_EQ(knob.position(), 90.0);
+    EXPECT_EQ(litLamps(row), std::vector<int>{});
     EXPECT_TRUE(otherRow.indicatorActive(0, 0));
 
     // The loop goes on; with the row whole again the next turn lights the one right lamp.

@@ -5,15 +5,16 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "xy_plot_axis.h"
 #include "xy_plot_channel.h"
 
 class QChart;
 class QChartView;
 class QIODevice;
 class QLineSeries;
-class XYPlotAxis;
 class XYPlotToolbar;
 class XYPlotView;
 
@@ -155,11 +156,17 @@ private:
     void updateToolbarState();
     void refreshDecorations();
     void onToolbar(Button button, bool checked);
-    void setView(double x0, double x1, double y0, double y1);
+    // What the two axes show, in axis units.
+    struct View {
+        AxisSpan x;
+        AxisSpan y;
+    };
+    void setView(const View& view);
     void passRangeToView();
     // The view tracking would show now.
-    void fullView(double& x0, double& x1, double& y0, double& y1) const;
-    bool dataBounds(double& x0, double& x1, double& y0, double& y1) const;
+    View fullView() const;
+    // The extent of the finite points of the visible channels; none without such points.
+    std::optional<View> dataBounds() const;
     QString statusText() const;
 
 protected:

@@ -19,21 +19,20 @@ int XYPlotAxis::maxTicks() const {
     return std::clamp(static_cast<int>(pixels_ / perTick) + 1, 2, 12);
 }
 
-void XYPlotAxis::setRange(double min, double max) {
-    if (!std::isfinite(min) || !std::isfinite(max)) return;
-    padFlat(min, max);
-    if (min == min_ && max == max_) return;
-    min_ = min;
-    max_ = max;
+void XYPlotAxis::setRange(AxisSpan span) {
+    if (!std::isfinite(span.min) || !std::isfinite(span.max)) return;
+    span = padFlat(span);
+    if (span.min == min_ && span.max == max_) return;
+    min_ = span.min;
+    max_ = span.max;
     relabel();
 }
 
-void XYPlotAxis::padFlat(double& min, double& max) {
-    if (!(max <= min)) return;
+AxisSpan XYPlotAxis::padFlat(AxisSpan span) {
+    if (!(span.max <= span.min)) return span;
     // A flat trace still needs a scale around it.
-    const double pad = min == 0.0 ? 1.0 : std::abs(min) * 0.1;
-    min -= pad;
-    max += pad;
+    const double pad = span.min == 0.0 ? 1.0 : std::abs(span.min) * 0.1;
+    return {span.min - pad, span.max + pad};
 }
 
 void XYPlotAxis::setPixelLength(double pixels) {
@@ -43,10 +42,10 @@ void XYPlotAxis::setPixelLength(double pixels) {
     if (maxTicks() != before) relabel();
 }
 
-void XYPlotAxis::widenToTicks(double& min, double& max) const {
-    const double interval = niceTickInterval(max - min, maxTicks());
-    min = std::floor(min / interval + 1e-9) * interval;
-    max = std::ceil(max / interval - 1e-9) * interval;
+AxisSpan XYPlotAxis::widenToTicks(AxisSpan span) const {
+    const double interval = niceTickInterval(span.length(), maxTicks());
+    return {std::floor(span.min / interval + 1e-9) * interval,
+            std::ceil(span.max / interval - 1e-9) * interval};
 }
 
 void XYPlotAxis::relabel() {

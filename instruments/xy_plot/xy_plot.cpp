@@ -1,0 +1,575 @@
+#include "xy_plot.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTextStream>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "scale_ticks.h"
+#include "xy_plot_axis.h"
+#include "xy_plot_edit_dialog.h"
+#include "xy_plot_style.h"
+#include "xy_plot_toolbar.h"
+#include "xy_plot_view.h"
+
+// A channel and the series that draws it. The series lags the channel until the next flush (or
+// for as long as the plot is paused), so the two are kept side by side.
+struct XYPlot::Trace {
+    std::unique_ptr<XYPlotChannel> channel;
+    QLineSeries* series = nullptr;
+    // The channel's points changed since the series last took them.
+    bool dirty = false;
+};
+
+namespace {
+
+struct Extent {
+    double centre;
+    double width;
+};
+
+Extent shownExtent(const XYPlotAxis& axis) {
+    return {(axis.min() + axis.max()) / 2.0, axis.max() - axis.min()};
+}
+
+}  // namespace
+
+// ---- Construction and design properties
+
+XYPlot::XYPlot(QWidget* parent) : QWidget(parent) {
+    chart_ = new QChart;
+    styleChart(chart_);
+
+    xAxis_ = new XYPlotAxis(Qt::Horizontal, this);
+    yAxis_ = new XYPlotAxis(Qt::Vertical, this);
+    styleAxis(xAxis_->axis());
+    styleAxis(yAxis_->axis());
+    chart_->addAxis(xAxis_->axis(), Qt::AlignBottom);
+    chart_->addAxis(yAxis_->axis(), Qt::AlignLeft);
+    setXAxisTitle(QStringLiteral("X-Axis 1"));
+    setYAxisTitle(QStringLiteral("Y-Axis 1"));
+
+    view_ = new XYPlotView(chart_, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+
+    toolbar_ = new XYPlotToolbar(view_);
+    toolbar_->move(5, 3);
+    connect(toolbar_, &XYPlotToolbar::triggered, this, &XYPlot::onToolbar);
+    connect(view_, &XYPlotView::zoomBoxSelected, this, [this](const QRectF& area) {
+        zoomTo(area);
+        setZoomBoxMode(false);
+    });
+    connect(view_, &XYPlotView::cursorDragged, this, &XYPlot::setCursorX);
+    connect(chart_, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
+        xAxis_->setPixelLength(plot.width());
+        yAxis_->setPixelLength(plot.height());
+        passRangeToView();
+    });
+
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(view_);
+    setChannelCount(1);
+    fitAxes();
+    updateToolbarState();
+    refreshDecorations();
+}
+
+// Out of line, where Trace is complete.
+XYPlot::~XYPlot() = default;
+
+QString XYPlot::titleText() const {
+    return chart_->title();
+}
+
+void XYPlot::setTitleText(const QString& text) {
+    chart_->setTitle(text);
+}
+
+bool XYPlot::buttonShown(Button button) const {
+    return toolbar_->buttonShown(button);
+}
+
+void XYPlot::setButtonShown(Button button, bool show) {
+    toolbar_->setButtonShown(button, show);
+    refreshDecorations();
+}
+
+void XYPlot::setXMin(double min) {
+    xMin_ = min;
+    fitAxes();
+}
+
+void XYPlot::setXSpan(double span) {
+    xSpan_ = span;
+    fitAxes();
+}
+
+void XYPlot::setYMin(double min) {
+    yMin_ = min;
+    fitAxes();
+}
+
+void XYPlot::setYSpan(double span) {
+    ySpan_ = span;
+    fitAxes();
+}
+
+QString XYPlot::xAxisTitle() const {
+    return xAxis_->axis()->titleText();
+}
+
+void XYPlot::setXAxisTitle(const QString& title) {
+    xAxis_->axis()->setTitleText(title);
+}
+
+QString XYPlot::yAxisTitle() const {
+    return yAxis_->axis()->titleText();
+}
+
+void XYPlot::setYAxisTitle(const QString& title) {
+    yAxis_->axis()->setTitleText(title);
+}
+
+void XYPlot::setLegendVisible(bool visible) {
+    legendVisible_ = visible;
+    refreshDecorations();
+}
+
+QChartView* XYPlot::chartView() {
+    return view_;
+}
+
+QChart* XYPlot::chart() {
+    return chart_;
+}
+
+double XYPlot::xAxisMin() const {
+    return xAxis_->min();
+}
+double XYPlot::xAxisMax() const {
+    return xAxis_->max();
+}
+double XYPlot::yAxisMin() const {
+    return yAxis_->min();
+}
+double XYPlot::yAxisMax() const {
+    return yAxis_->max();
+}
+
+// ---- Channels
+
+XYPlotChannel& XYPlot::channel(int index) {
+    return const_cast<XYPlotChannel&>(std::as_const(*this).channel(index));
+}
+
+const XYPlotChannel& XYPlot::channel(int index) const {
+    if (index < 0 || index >= channelCount()) {
+        throw std::out_of_range("XYPlot " + titleText().toStdString() + ": channel " +
+                                std::to_string(index) + " outside 0.." +
+                                std::to_string(channelCount() - 1) + " (" +
+                                std::to_string(channelCount()) + " channels)");
+    }
+    return *channels_[static_cast<std::size_t>(index)]->channel;
+}
+
+void XYPlot::setChannelCount(int count) {
+    count = std::max(count, 0);
+    while (channelCount() > count) {
+        chart_->removeSeries(channels_.back()->series);
+        delete channels_.back()->series;
+        channels_.pop_back();
+    }
+    while (channelCount() < count) {
+        const int index = channelCount();
+        auto trace = std::make_unique<Trace>();
+        trace->channel =
+            std::make_unique<XYPlotChannel>(QStringLiteral("Channel %1").arg(index + 1));
+        trace->series = new QLineSeries;
+        chart_->addSeries(trace->series);
+        trace->series->attachAxis(xAxis_->axis());
+        trace->series->attachAxis(yAxis_->axis());
+        Trace* raw = trace.get();
+        connect(raw->channel.get(), &XYPlotChannel::pointsChanged, this, [this, raw] {
+            raw->dirty = true;
+            scheduleFlush();
+        });
+        connect(raw->channel.get(), &XYPlotChannel::appearanceChanged, this,
+                [this, index] { applyChannelLook(index); });
+        channels_.push_back(std::move(trace));
+        applyChannelLook(index);
+    }
+    refreshDecorations();
+}
+
+void XYPlot::applyChannelLook(int index) {
+    Trace& t = *channels_[static_cast<std::size_t>(index)];
+    t.series->setName(t.channel->title());
+    t.series->setPen(cosmeticPen(t.channel->color()));
+    if (t.series->isVisible() != t.channel->isVisible()) {
+        t.series->setVisible(t.channel->isVisible());
+        fitAxes();
+    }
+    refreshDecorations();
+}
+
+int XYPlot::displayedCount(int index) const {
+    channel(index);  // for the range check
+    return static_cast<int>(channels_[static_cast<std::size_t>(index)]->series->count());
+}
+
+// ---- Points to the screen: one flush per event-loop pass, one fit per flush
+
+void XYPlot::scheduleFlush() {
+    if (flushScheduled_) return;
+    flushScheduled_ = true;
+    QTimer::singleShot(0, this, &XYPlot::flush);
+}
+
+void XYPlot::flush() {
+    flushScheduled_ = false;
+    // While paused the points wait in the channels; resume hands them over.
+    if (paused_) return;
+    bool changed = false;
+    for (auto& t : channels_) {
+        if (!t->dirty) continue;
+        // One replace per series: the chart redraws once instead of once per point.
+        t->series->replace(t->channel->points());
+        t->dirty = false;
+        changed = true;
+    }
+    if (!changed) return;
+    // A zoomed view does not move, but the cursor readings still follow the new points;
+    // a tracking view refreshes them as it fits the axes.
+    if (zoomed_) {
+        refreshDecorations();
+    } else {
+        fitAxes();
+    }
+    emit flushed();
+}
+
+std::optional<XYPlot::View> XYPlot::dataBounds() const {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    View b{{inf, -inf}, {inf, -inf}};
+    for (const auto& t : channels_) {
+        if (!t->series->isVisible()) continue;
+        for (const QPointF& p : t->series->points()) {
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
+            b.x.min = std::min(b.x.min, p.x());
+            b.x.max = std::max(b.x.max, p.x());
+            b.y.min = std::min(b.y.min, p.y());
+            b.y.max = std::max(b.y.max, p.y());
+        }
+    }
+    if (!(b.x.min <= b.x.max)) return std::nullopt;
+    return b;
+}
+
+XYPlot::View XYPlot::fullView() const {
+    const std::optional<View> data = dataBounds();
+    if (!data) return {{xMin_, xMin_ + xSpan_}, {yMin_, yMin_ + ySpan_}};
+    // X starts at the data's first abscissa and ends at its last, so the traces fill the width;
+    // Y is widened to whole graduations so the scale ends on labelled ticks.
+    View v = *data;
+    if (v.x.max <= v.x.min) v.x.max = v.x.min + (xSpan_ > 0 ? xSpan_ : 1.0);
+    v.y = yAxis_->widenToTicks(XYPlotAxis::padFlat(v.y));
+    return v;
+}
+
+void XYPlot::fitAxes() {
+    if (zoomed_) return;
+    setView(fullView());
+}
+
+void XYPlot::setView(const View& view) {
+    xAxis_->setRange(view.x);
+    yAxis_->setRange(view.y);
+    passRangeToView();
+    refreshDecorations();
+    emit viewChanged();
+}
+
+void XYPlot::passRangeToView() {
+    // The view converts between pixels and values itself, for the zoom box and the cursor.
+    view_->setValueRange(xAxis_->min(), xAxis_->max(), yAxis_->min(), yAxis_->max());
+}
+
+// ---- Pause, zoom and cursor
+
+void XYPlot::pause() {
+    if (paused_) return;
+    paused_ = true;
+    updateToolbarState();
+}
+
+void XYPlot::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    // What arrived while paused is still marked dirty: the flush below hands it over.
+    updateToolbarState();
+    flush();
+}
+
+void XYPlot::zoomIn() {
+    const Extent x = shownExtent(*xAxis_);
+    const Extent y = shownExtent(*yAxis_);
+    const double hx = x.width / 4.0;
+    const double hy = y.width / 4.0;
+    zoomTo(QRectF(QPointF(x.centre - hx, y.centre - hy), QPointF(x.centre + hx, y.centre + hy)));
+}
+
+void XYPlot::zoomOut() {
+    if (!zoomed_) return;
+    const Extent x = shownExtent(*xAxis_);
+    const Extent y = shownExtent(*yAxis_);
+    const View full = fullView();
+    // Back at (or beyond) the full picture the axes return to following the data.
+    const double slack = 1.0 - 1e-9;
+    if (2 * x.width >= full.x.length() * slack && 2 * y.width >= full.y.length() * slack) {
+        zoomReset();
+        return;
+    }
+    setView({{x.centre - x.width, x.centre + x.width}, {y.centre - y.width, y.centre + y.width}});
+}
+
+void XYPlot::zoomTo(const QRectF& area) {
+    const QRectF a = area.normalized();
+    if (!(a.width() > 0) || !(a.height() > 0)) return;
+    zoomed_ = true;
+    setView({{a.left(), a.right()}, {a.top(), a.bottom()}});
+    updateToolbarState();
+}
+
+void XYPlot::zoomReset() {
+    zoomed_ = false;
+    fitAxes();
+    updateToolbarState();
+}
+
+void XYPlot::setZoomBoxMode(bool on) {
+    view_->setZoomBoxMode(on);
+    toolbar_->setChecked(Button::ZoomBox, on);
+}
+
+void XYPlot::setCursorActive(bool active) {
+    cursorActive_ = active;
+    // A cursor left off screen by an earlier view would read nothing the operator can see.
+    if (active && (cursorX_ < xAxis_->min() || cursorX_ > xAxis_->max())) {
+        cursorX_ = shownExtent(*xAxis_).centre;
+    }
+    toolbar_->setChecked(Button::Cursor, active);
+    refreshDecorations();
+}
+
+void XYPlot::setCursorX(double x) {
+    cursorX_ = std::clamp(x, xAxis_->min(), xAxis_->max());
+    refreshDecorations();
+}
+
+// ---- What is drawn over the chart: legend, cursor readout, status tag
+
+void XYPlot::refreshDecorations() {
+    if (!view_ || !toolbar_) return;
+    std::vector<XYPlotLegend::Entry> entries;
+    std::vector<XYPlotView::Reading> outsideLegend;
+    // Readouts carry two decimals more than the scale's graduation.
+    const auto resolutionOf = [](double interval) {
+        return std::pow(10.0, std::floor(std::log10(interval)) - 2.0);
+    };
+    const double resolution = resolutionOf(yAxis_->tickInterval());
+    for (const auto& t : channels_) {
+        const XYPlotChannel& c = *t->channel;
+        const bool inLegend = legendVisible_ && c.visibleInLegend() && c.isVisible();
+        QString value;
+        if (cursorActive_ && c.isVisible()) {
+            // Read what is drawn, which differs from the channel's points while paused.
+            const double y = XYPlotChannel::valueAt(t->series->points(), cursorX_);
+            value = std::isnan(y) ? QStringLiteral("--") : readoutLabel(y, resolution);
+            if (!inLegend) outsideLegend.push_back({c.title(), c.color(), value});
+        }
+        if (inLegend) entries.push_back({c.title(), c.color(), value});
+    }
+    view_->legend().setEntries(std::move(entries), cursorActive_);
+    view_->setLegendShown(legendVisible_);
+    view_->setCursorShown(cursorActive_, cursorX_,
+                          readoutLabel(cursorX_, resolutionOf(xAxis_->tickInterval())),
+                          std::move(outsideLegend));
+    view_->setStatus(statusText());
+
+    // The toolbar sits in the top margin, the legend in the right one.
+    const int top = toolbar_->anyButtonShown() ? XYPlotToolbar::kButtonSize + 6 : 6;
+    view_->setLegendTop(top);
+    const QSizeF legend = view_->legendSize();
+    const int right = legend.isEmpty() ? 10 : static_cast<int>(std::ceil(legend.width())) + 10;
+    const QMargins margins(6, top, right, 4);
+    if (chart_->margins() != margins) chart_->setMargins(margins);
+    view_->viewport()->update();
+}
+
+QString XYPlot::statusText() const {
+    if (paused_) return tr("PAUSED");
+    if (zoomed_) return tr("ZOOM");
+    return {};
+}
+
+void XYPlot::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The legend's height decides how many columns it needs.
+    refreshDecorations();
+}
+
+// ---- Toolbar and edit dialog
+
+void XYPlot::updateToolbarState() {
+    toolbar_->setEnabled(Button::Resume, paused_);
+    toolbar_->setEnabled(Button::Pause, !paused_);
+    toolbar_->setEnabled(Button::ZoomOut, zoomed_);
+    // The status tag (PAUSED, ZOOM) follows the same state.
+    refreshDecorations();
+}
+
+void XYPlot::onToolbar(Button button, bool checked) {
+    switch (button) {
+        case Button::Resume:
+            resume();
+            break;
+        case Button::Pause:
+            pause();
+            break;
+        case Button::ZoomOut:
+            zoomOut();
+            break;
+        case Button::ZoomIn:
+            zoomIn();
+            break;
+        case Button::ZoomBox:
+            setZoomBoxMode(checked);
+            break;
+        case Button::Cursor:
+            setCursorActive(checked);
+            break;
+        case Button::Edit:
+            openEditDialog();
+            break;
+        case Button::Copy:
+            copyToClipboard();
+            break;
+        case Button::Save:
+            saveWithDialog();
+            break;
+    }
+}
+
+void XYPlot::openEditDialog() {
+    XYPlotSettings s;
+    s.title = titleText();
+    s.tracking = !zoomed_;
+    s.xMin = xAxisMin();
+    s.xMax = xAxisMax();
+    s.yMin = yAxisMin();
+    s.yMax = yAxisMax();
+    for (const auto& t : channels_) {
+        s.channels.push_back({t->channel->title(), t->channel->color(), t->channel->isVisible()});
+    }
+    XYPlotEditDialog dialog(s, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const XYPlotSettings edited = dialog.settings();
+    setTitleText(edited.title);
+    for (std::size_t i = 0; i < channels_.size() && i < edited.channels.size(); ++i) {
+        channels_[i]->channel->setVisible(edited.channels[i].visible);
+    }
+    if (edited.tracking) {
+        zoomReset();
+    } else {
+        zoomTo(QRectF(QPointF(edited.xMin, edited.yMin), QPointF(edited.xMax, edited.yMax)));
+    }
+}
+
+// ---- Copy and save
+
+QPixmap XYPlot::picture() {
+    // The toolbar is a control, not part of the measurement.
+    const bool toolbarWasVisible = toolbar_->isVisible();
+    toolbar_->hide();
+    const QPixmap pixmap = view_->grab();
+    toolbar_->setVisible(toolbarWasVisible);
+    return pixmap;
+}
+
+void XYPlot::copyToClipboard() {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setPixmap(picture());
+}
+
+void XYPlot::saveWithDialog() {
+    const QString png = tr("PNG image (*.png)");
+    const QString csv = tr("CSV data (*.csv)");
+    QString filter = png;
+    QString name = QFileDialog::getSaveFileName(this, tr("Save chart"), titleText() + ".png",
+                                                png + ";;" + csv, &filter);
+    if (name.isEmpty()) return;
+    // A typed extension wins over the chosen filter.
+    const bool typed =
+        name.endsWith(".csv", Qt::CaseInsensitive) || name.endsWith(".png", Qt::CaseInsensitive);
+    if (!typed) name += filter == csv ? ".csv" : ".png";
+    saveAs(name);
+}
+
+bool XYPlot::saveAs(const QString& fileName) {
+    const bool asCsv = fileName.endsWith(".csv", Qt::CaseInsensitive);
+    if (asCsv ? saveCsv(fileName) : savePng(fileName)) return true;
+    // The operator chose this file and must not believe it was written.
+    QMessageBox::warning(
+        this, tr("Save chart"),
+        tr("The chart could not be saved to %1.").arg(QDir::toNativeSeparators(fileName)));
+    return false;
+}
+
+bool XYPlot::savePng(const QString& fileName) {
+    return picture().save(fileName, "PNG");
+}
+
+bool XYPlot::saveCsv(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    writeCsv(file);
+    return file.error() == QFileDevice::NoError;
+}
+
+void XYPlot::writeCsv(QIODevice& device) const {
+    QTextStream out(&device);
+    const auto quoted = [](QString text) {
+        if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')) return text;
+        return QStringLiteral("\"") + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    };
+    out << "channel,title,x,y\n";
+    // The channels' own points, not the series': a paused plot still exports all it received.
+    for (const auto& t : channels_) {
+        const XYPlotChannel& c = *t->channel;
+        const QString head = quoted(c.name()) + u',' + quoted(c.title()) + u',';
+        for (const QPointF& p : c.points()) {
+            // Enough digits to read the doubles back exactly.
+            out << head << QString::number(p.x(), 'g', 17) << u','
+                << QString::number(p.y(), 'g', 17) << u'\n';
+        }
+    }
+}
