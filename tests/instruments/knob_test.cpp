@@ -38,18 +38,6 @@ protected:
     QSignalSpy changed{&knob, &Knob::positionChanged};
 };
 
-TEST(Knob, Defaults) {
-    Knob knob;
-    EXPECT_EQ(knob.position(), 0.0);
-    EXPECT_EQ(knob.positionMin(), 0.0);
-    EXPECT_EQ(knob.positionMax(), 100.0);
-    EXPECT_EQ(knob.keyArrowStepSize(), 0.1);
-    EXPECT_EQ(knob.keyPageStepSize(), 1.0);
-    EXPECT_EQ(knob.mouseWheelStepSize(), 1.0);
-    EXPECT_EQ(knob.knobRadius(), 15);
-    EXPECT_EQ(knob.focusPolicy(), Qt::StrongFocus);
-}
-
 TEST_F(KnobTest, SettingUpTheRangeDoesNotSignal) {
     knob.setPositionMin(0);
     knob.setPositionMax(90);

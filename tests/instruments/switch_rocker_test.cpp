@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -61,8 +62,19 @@ TEST_F(SwitchRockerTest, RightClickDoesNothing) {
     EXPECT_EQ(changed.count(), 0);
 }
 
-TEST_F(SwitchRockerTest, TakesFocusByClickAndTab) {
-    EXPECT_EQ(rocker.focusPolicy(), Qt::StrongFocus);
+TEST(SwitchRocker, TakesFocusFromTabAndFromAClick) {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* switchRocker = new SwitchRocker(&window);
+    switchRocker->setGeometry(0, 30, 20, 53);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), switchRocker);
+    before->setFocus();
+    QTest::mouseClick(switchRocker, Qt::LeftButton, {}, switchRocker->rect().center());
+    EXPECT_EQ(window.focusWidget(), switchRocker);
 }
 
 }  // namespace
