@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "TForm1.h"
-#include "chart_flush_watch.h"
 #include "instrument_fonts.h"
-#include "xy_plot.h"
+#include "xy_plot/chart_flush_watch.h"
+#include "xy_plot/xy_plot.h"
 
 namespace {
 

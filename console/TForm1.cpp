@@ -5,7 +5,6 @@
 
 #include "TDeviceSelector.h"
 #include "beamformer_application.h"
-#include "chart_port_adapter.h"
 #include "chart_setup.h"
 #include "engine/beamforming_engine.h"
 #include "led_matrix_lamp_adapter.h"

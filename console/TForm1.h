@@ -8,7 +8,6 @@
 #include "ui_TForm1.h"
 
 class BeamformingEngine;
-class ChartPort;
 class LedMatrixLampAdapter;
 class QTimer;
 class TDeviceSelector;
@@ -46,7 +45,7 @@ public:
     // Fault-injection seam for tests: while set, both cycles write to `port` instead of the
     // charts' adapter, which `port` reaches through chartAdapter(). nullptr restores it.
     void setCyclePortForTest(ChartPort* port) { cyclePortForTest_ = port; }
-    ChartPortAdapter& chartAdapter() const { return *chartPort_; }
+    ChartPortAdapter& chartAdapter() { return *chartPort_; }
 
 public slots:
     void calcul();

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "xy_plot.h"
+#include "xy_plot/xy_plot.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "TForm1.h"
-#include "chart_flush_watch.h"
 #include "instrument_fonts.h"
+#include "xy_plot/chart_flush_watch.h"
 
 namespace {
 

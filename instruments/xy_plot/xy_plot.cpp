@@ -26,6 +26,7 @@
 #include "scale_ticks.h"
 #include "xy_plot_axis.h"
 #include "xy_plot_edit_dialog.h"
+#include "xy_plot_legend.h"
 #include "xy_plot_style.h"
 #include "xy_plot_toolbar.h"
 #include "xy_plot_view.h"

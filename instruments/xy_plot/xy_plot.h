@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -14,7 +13,6 @@
 class QChart;
 class QChartView;
 class QIODevice;
-class QLineSeries;
 class XYPlotToolbar;
 class XYPlotView;
 
@@ -148,31 +146,32 @@ signals:
     void flushed();
     void viewChanged();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // A channel and the series that draws it (declared in the .cpp).
     struct Trace;
-    void scheduleFlush();
-    void applyChannelLook(int index);
-    void fitAxes();
-    void updateToolbarState();
-    void refreshDecorations();
-    void onToolbar(Button button, bool checked);
     // What the two axes show, in axis units.
     struct View {
         AxisSpan x;
         AxisSpan y;
     };
+
+    void scheduleFlush();
+    void applyChannelLook(int index);
+    void fitAxes();
     void setView(const View& view);
     void passRangeToView();
     // The view tracking would show now.
     View fullView() const;
     // The extent of the finite points of the visible channels; none without such points.
     std::optional<View> dataBounds() const;
+    void updateToolbarState();
+    void onToolbar(Button button, bool checked);
+    void refreshDecorations();
     QString statusText() const;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     std::vector<std::unique_ptr<Trace>> channels_;
     QChart* chart_ = nullptr;
     XYPlotView* view_ = nullptr;

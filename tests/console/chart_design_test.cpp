@@ -1,6 +1,7 @@
 // The three charts as the operator first sees them: titles, the axes' ranges before any point,
 // the toolbar buttons offered, and the traces the legend names.
 #include <QToolButton>
+#include <algorithm>
 #include <set>
 
 #include "form_fixture.h"

@@ -1,9 +1,8 @@
 // The start state, "calcul", the settings a cycle reads, and the knobs' selection.
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
-#include <limits>
+#include <tuple>
 
 #include "engine/beamforming_engine.h"
 #include "form_fixture.h"

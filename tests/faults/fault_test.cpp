@@ -6,17 +6,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
-#include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "captured_errors.h"
-#include "chart_flush_watch.h"
 #include "engine/beamforming_engine.h"
 #include "error_box_closer.h"
 #include "form_fixture.h"
-#include "sector_selection.h"
+#include "xy_plot/chart_flush_watch.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "knob.h"
 #include "led_matrix.h"
 #include "switch_rocker.h"
-#include "xy_plot.h"
+#include "xy_plot/xy_plot.h"
 
 namespace {
 

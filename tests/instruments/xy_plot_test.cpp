@@ -1,4 +1,4 @@
-#include "xy_plot.h"
+#include "xy_plot/xy_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "xy_plot_view.h"
+#include "xy_plot/xy_plot_view.h"
 
 namespace {
 

@@ -19,16 +19,15 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 
 #include "TDeviceSelector.h"
-#include "chart_flush_watch.h"
 #include "engine/beamforming_engine.h"
 #include "form_fixture.h"
 #include "sector_selection.h"
+#include "xy_plot/chart_flush_watch.h"
 
 namespace {
 

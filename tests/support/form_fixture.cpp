@@ -1,6 +1,5 @@
 #include "form_fixture.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include "engine/beamforming_engine.h"

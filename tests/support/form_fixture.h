@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "TForm1.h"
-#include "chart_flush_watch.h"
 #include "engine/chart_port.h"
 #include "engine/recording_port.h"
+#include "xy_plot/chart_flush_watch.h"
 
 // A shown main window, fresh for every test.
 class FormTest : public ::testing::Test {

@@ -4,12 +4,13 @@
 // console's own, so that what a handler throws goes through its real notify().
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "instrument_fonts.h"
 #ifdef CONSOLE_APPLICATION
 #include "beamformer_application.h"
 using TestApplication = BeamformerApplication;
 #else
-#include <QApplication>
 using TestApplication = QApplication;
 #endif
 

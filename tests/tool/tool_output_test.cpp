@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <memory>
 #include <sstream>
 
 #include "beamform/csv_port.h"
