@@ -40,19 +40,6 @@ struct XYPlot::Trace {
     bool dirty = false;
 };
 
-namespace {
-
-struct Extent {
-    double centre;
-    double width;
-};
-
-Extent shownExtent(const XYPlotAxis& axis) {
-    return {(axis.min() + axis.max()) / 2.0, axis.max() - axis.min()};
-}
-
-}  // namespace
-
 // ---- Construction and design properties
 
 XYPlot::XYPlot(QWidget* parent) : QWidget(parent) {
@@ -332,25 +319,27 @@ void XYPlot::resume() {
 }
 
 void XYPlot::zoomIn() {
-    const Extent x = shownExtent(*xAxis_);
-    const Extent y = shownExtent(*yAxis_);
-    const double hx = x.width / 4.0;
-    const double hy = y.width / 4.0;
-    zoomTo(QRectF(QPointF(x.centre - hx, y.centre - hy), QPointF(x.centre + hx, y.centre + hy)));
+    const AxisSpan x = xAxis_->span();
+    const AxisSpan y = yAxis_->span();
+    const double hx = x.length() / 4.0;
+    const double hy = y.length() / 4.0;
+    zoomTo(QRectF(QPointF(x.centre() - hx, y.centre() - hy),
+                  QPointF(x.centre() + hx, y.centre() + hy)));
 }
 
 void XYPlot::zoomOut() {
     if (!zoomed_) return;
-    const Extent x = shownExtent(*xAxis_);
-    const Extent y = shownExtent(*yAxis_);
+    const AxisSpan x = xAxis_->span();
+    const AxisSpan y = yAxis_->span();
     const View full = fullView();
     // Back at (or beyond) the full picture the axes return to following the data.
     const double slack = 1.0 - 1e-9;
-    if (2 * x.width >= full.x.length() * slack && 2 * y.width >= full.y.length() * slack) {
+    if (2 * x.length() >= full.x.length() * slack && 2 * y.length() >= full.y.length() * slack) {
         zoomReset();
         return;
     }
-    setView({{x.centre - x.width, x.centre + x.width}, {y.centre - y.width, y.centre + y.width}});
+    setView({{x.centre() - x.length(), x.centre() + x.length()},
+             {y.centre() - y.length(), y.centre() + y.length()}});
 }
 
 void XYPlot::zoomTo(const QRectF& area) {
@@ -376,7 +365,7 @@ void XYPlot::setCursorActive(bool active) {
     cursorActive_ = active;
     // A cursor left off screen by an earlier view would read nothing the operator can see.
     if (active && (cursorX_ < xAxis_->min() || cursorX_ > xAxis_->max())) {
-        cursorX_ = shownExtent(*xAxis_).centre;
+        cursorX_ = xAxis_->span().centre();
     }
     toolbar_->setChecked(Button::Cursor, active);
     refreshDecorations();

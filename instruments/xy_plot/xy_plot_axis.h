@@ -10,6 +10,7 @@ struct AxisSpan {
     double min;
     double max;
     double length() const { return max - min; }
+    double centre() const { return (min + max) / 2.0; }
 };
 
 // One value axis of an XYPlot. Qt's own value axis labels its ticks by adding the interval over
@@ -25,6 +26,7 @@ public:
     QCategoryAxis* axis() const { return axis_; }
     double min() const { return min_; }
     double max() const { return max_; }
+    AxisSpan span() const { return {min_, max_}; }
     double tickInterval() const { return interval_; }
 
     void setRange(AxisSpan span);
