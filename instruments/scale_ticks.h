@@ -14,11 +14,12 @@ struct ScaleTick {
 // graduations on span.
 double niceTickInterval(double span, int maxTicks);
 
-// The graduations lying in [min, max], at multiples of interval.
+// The graduations lying in [min, max], at multiples of interval; none when they would number
+// more than a thousand or the interval is too fine for doubles to keep them apart.
 std::vector<ScaleTick> scaleTicks(double min, double max, double interval);
 
-// A value on a scale graduated every interval, rounded to the decimals the interval needs and
-// written like %g (no trailing zeros).
+// A value on a scale graduated every interval, with the digits it takes for graduations one
+// interval apart to read differently, written like %g (no trailing zeros).
 QString scaleLabel(double value, double interval);
 
 // The fewest decimals that write interval exactly (0.25: 2, 0.2: 1, 5: 0).

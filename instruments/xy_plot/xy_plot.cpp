@@ -103,21 +103,25 @@ void XYPlot::setButtonShown(Button button, bool show) {
 }
 
 void XYPlot::setXMin(double min) {
+    if (!std::isfinite(min)) return;
     xMin_ = min;
     fitAxes();
 }
 
 void XYPlot::setXSpan(double span) {
+    if (!std::isfinite(span)) return;
     xSpan_ = span;
     fitAxes();
 }
 
 void XYPlot::setYMin(double min) {
+    if (!std::isfinite(min)) return;
     yMin_ = min;
     fitAxes();
 }
 
 void XYPlot::setYSpan(double span) {
+    if (!std::isfinite(span)) return;
     ySpan_ = span;
     fitAxes();
 }
@@ -292,6 +296,8 @@ void XYPlot::fitAxes() {
 void XYPlot::setView(const View& view) {
     xAxis_->setRange(view.x);
     yAxis_->setRange(view.y);
+    // At the deepest zoom the button says so instead of doing nothing.
+    toolbar_->setEnabled(Button::ZoomIn, canZoomIn());
     passRangeToView();
     refreshDecorations();
     emit viewChanged();
@@ -319,12 +325,47 @@ void XYPlot::resume() {
 }
 
 void XYPlot::zoomIn() {
+    if (!canZoomIn()) return;
     const AxisSpan x = xAxis_->span();
     const AxisSpan y = yAxis_->span();
     const double hx = x.length() / 4.0;
     const double hy = y.length() / 4.0;
     zoomTo(QRectF(QPointF(x.centre() - hx, y.centre() - hy),
                   QPointF(x.centre() + hx, y.centre() + hy)));
+}
+
+namespace {
+
+// A billionth of the full picture is as deep as a look at the data goes; past it, only
+// rounding is left to see.
+constexpr double kDeepestZoom = 1e-9;
+
+AxisSpan atLeast(AxisSpan span, double smallest) {
+    if (span.length() >= smallest) return span;
+    return {span.centre() - smallest / 2.0, span.centre() + smallest / 2.0};
+}
+
+double smallestZoomedSpan(AxisSpan shown, AxisSpan full) {
+    return std::max(full.length() * kDeepestZoom,
+                    XYPlotAxis::smallestSpanAt(std::max(std::abs(shown.min), std::abs(shown.max))));
+}
+
+}  // namespace
+
+XYPlot::View XYPlot::zoomLimited(const View& view) const {
+    const View full = fullView();
+    return {atLeast(view.x, smallestZoomedSpan(view.x, full.x)),
+            atLeast(view.y, smallestZoomedSpan(view.y, full.y))};
+}
+
+bool XYPlot::canZoomIn() const {
+    const View full = fullView();
+    const AxisSpan x = xAxis_->span();
+    const AxisSpan y = yAxis_->span();
+    // Half of either axis must still be above its floor; a hair of slack for rounding.
+    const double slack = 1.0 + 1e-6;
+    return x.length() > 2.0 * smallestZoomedSpan(x, full.x) * slack ||
+           y.length() > 2.0 * smallestZoomedSpan(y, full.y) * slack;
 }
 
 void XYPlot::zoomOut() {
@@ -346,7 +387,7 @@ void XYPlot::zoomTo(const QRectF& area) {
     const QRectF a = area.normalized();
     if (!(a.width() > 0) || !(a.height() > 0)) return;
     zoomed_ = true;
-    setView({{a.left(), a.right()}, {a.top(), a.bottom()}});
+    setView(zoomLimited({{a.left(), a.right()}, {a.top(), a.bottom()}}));
     updateToolbarState();
 }
 

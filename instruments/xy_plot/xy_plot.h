@@ -165,6 +165,9 @@ private:
     void passRangeToView();
     // The view tracking would show now.
     View fullView() const;
+    // The view widened where it is narrower than the deepest zoom allows.
+    View zoomLimited(const View& view) const;
+    bool canZoomIn() const;
     // The extent of the finite points of the visible channels; none without such points.
     std::optional<View> dataBounds() const;
     void updateToolbarState();

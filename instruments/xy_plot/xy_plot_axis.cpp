@@ -1,10 +1,24 @@
 #include "xy_plot_axis.h"
 
 #include <QCategoryAxis>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "scale_ticks.h"
+
+namespace {
+
+// Beyond this the span itself would overflow; no measurement lives out there.
+constexpr double kLargestValue = 1e300;
+// Twelve graduations a 1e-12 part apart still differ in the 15 significant digits a double
+// keeps.
+constexpr double kFinestPart = 1e-12;
+// Near zero the span still needs normal doubles for its graduations.
+constexpr double kSmallestSpan = 1e-290;
+
+}  // namespace
 
 // The chart takes ownership of the Qt axis once it is added, so it gets no parent here.
 XYPlotAxis::XYPlotAxis(Qt::Orientation orientation, QObject* parent)
@@ -21,7 +35,8 @@ int XYPlotAxis::maxTicks() const {
 
 void XYPlotAxis::setRange(AxisSpan span) {
     if (!std::isfinite(span.min) || !std::isfinite(span.max)) return;
-    span = padFlat(span);
+    if (span.min > span.max) std::swap(span.min, span.max);
+    span = legible(span);
     if (span.min == min_ && span.max == max_) return;
     min_ = span.min;
     max_ = span.max;
@@ -35,11 +50,47 @@ AxisSpan XYPlotAxis::padFlat(AxisSpan span) {
     return {span.min - pad, span.max + pad};
 }
 
+AxisSpan XYPlotAxis::legible(AxisSpan span) {
+    span.min = std::clamp(span.min, -kLargestValue, kLargestValue);
+    span.max = std::clamp(span.max, -kLargestValue, kLargestValue);
+    span = padFlat(span);
+    const double centre = span.centre();
+    const double smallest = smallestSpanAt(std::max(std::abs(span.min), std::abs(span.max)));
+    if (span.length() >= smallest) return span;
+    return {centre - smallest / 2.0, centre + smallest / 2.0};
+}
+
+double XYPlotAxis::smallestSpanAt(double value) {
+    return std::max(std::abs(value) * kFinestPart, kSmallestSpan);
+}
+
 void XYPlotAxis::setPixelLength(double pixels) {
     if (!(pixels > 10.0) || std::abs(pixels - pixels_) < 1.0) return;
-    const int before = maxTicks();
     pixels_ = pixels;
-    if (maxTicks() != before) relabel();
+    if (fittingInterval() != interval_) relabel();
+}
+
+double XYPlotAxis::fittingInterval() const {
+    const double length = max_ - min_;
+    double interval = niceTickInterval(length, maxTicks());
+    if (orientation_ == Qt::Vertical) return interval;
+    // Side by side, the labels must not run into each other, or Qt elides them to "247.99..."
+    // at a deep zoom; fewer graduations leave each one the room its digits need.
+    const QFontMetricsF metrics(axis_->labelsFont());
+    constexpr double kGap = 6.0;
+    double best = interval;
+    for (int count = maxTicks(); count >= 2; --count) {
+        interval = niceTickInterval(length, count);
+        const auto ticks = scaleTicks(min_, max_, interval);
+        // Two graduations at least, even when their labels crowd: a scale needs a step.
+        if (ticks.size() < 2) break;
+        best = interval;
+        double widest = 0.0;
+        for (const ScaleTick& t : ticks)
+            widest = std::max(widest, metrics.horizontalAdvance(t.label));
+        if (widest + kGap <= pixels_ * interval / length) break;
+    }
+    return best;
 }
 
 AxisSpan XYPlotAxis::widenToTicks(AxisSpan span) const {
@@ -49,7 +100,7 @@ AxisSpan XYPlotAxis::widenToTicks(AxisSpan span) const {
 }
 
 void XYPlotAxis::relabel() {
-    interval_ = niceTickInterval(max_ - min_, maxTicks());
+    interval_ = fittingInterval();
     const auto ticks = scaleTicks(min_, max_, interval_);
     axis_->setRange(min_, max_);
     // Rebuilding the categories one by one would relayout the chart each time; only the last

@@ -29,18 +29,27 @@ public:
     AxisSpan span() const { return {min_, max_}; }
     double tickInterval() const { return interval_; }
 
+    // Orders a reversed span and widens one too narrow to label (see legible()); a non-finite
+    // bound leaves the range as it was.
     void setRange(AxisSpan span);
     // Length of the axis on screen, which decides how many graduations fit.
     void setPixelLength(double pixels);
 
     // An empty or inverted span opened by a tenth of |min| on each side (by one at zero).
     static AxisSpan padFlat(AxisSpan span);
+    // The span within +-1e300 and at least smallestSpanAt() wide, so that every graduation is a
+    // distinct double with a label of its own.
+    static AxisSpan legible(AxisSpan span);
+    // The narrowest span legible() lets through around a value: a 1e-12 part of its magnitude.
+    static double smallestSpanAt(double value);
     // The span widened to whole graduations at this axis' length, for a scale that starts and
     // ends on a labelled tick.
     AxisSpan widenToTicks(AxisSpan span) const;
     int maxTicks() const;
 
 private:
+    // The round interval with the most graduations that fit the axis' length.
+    double fittingInterval() const;
     void relabel();
 
     Qt::Orientation orientation_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -83,6 +85,53 @@ TEST(ScaleTicks, RefusesAbsurdRequests) {
     EXPECT_TRUE(scaleTicks(0, 1, 0).empty());
     EXPECT_TRUE(scaleTicks(1, 0, 0.1).empty());
     EXPECT_TRUE(scaleTicks(0, 1e9, 1).empty());  // would be a billion labels
+    // Multiples of 1 past 2^53 are not all doubles: stepping them never got anywhere.
+    EXPECT_TRUE(scaleTicks(9007199254740990.0, 9007199254741000.0, 1).empty());
+    EXPECT_TRUE(scaleTicks(999999999999.9999, 1e12, 1e-5).empty());
+}
+
+struct TickRange {
+    double min;
+    double max;
+};
+
+void PrintTo(const TickRange& c, std::ostream* os) {
+    *os << c.min << " .. " << c.max;
+}
+
+class ScaleTicksHostile : public ::testing::TestWithParam<TickRange> {};
+
+// Whatever the range, the answer comes at once and is either nothing or graduations that rise
+// and read differently.
+TEST_P(ScaleTicksHostile, EndWithRisingDistinctLabelsOrNone) {
+    const TickRange c = GetParam();
+    const double interval = niceTickInterval(c.max - c.min, 12);
+    EXPECT_TRUE(interval > 0 && std::isfinite(interval)) << interval;
+    const auto ticks = scaleTicks(c.min, c.max, interval);
+    EXPECT_LE(ticks.size(), 1001u);
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        EXPECT_LT(ticks[i - 1].value, ticks[i].value);
+        EXPECT_NE(ticks[i - 1].label, ticks[i].label);
+        EXPECT_LT(ticks[i - 1].label.toDouble(), ticks[i].label.toDouble());
+    }
+}
+
+constexpr double kMax = std::numeric_limits<double>::max();
+constexpr double kTiniest = std::numeric_limits<double>::denorm_min();
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ScaleTicksHostile,
+                         ::testing::Values(TickRange{9007199254740990.0, 9007199254741000.0},
+                                           TickRange{999999999999.9999, 1e12},
+                                           TickRange{1e12, 1e12 + 0.5}, TickRange{-1e300, 1e300},
+                                           TickRange{-kMax, kMax}, TickRange{0, kTiniest},
+                                           TickRange{-1e-300, 1e-300}, TickRange{5, 5},
+                                           TickRange{5, 1}));
+
+TEST(ScaleTicks, LabelsCarryTheDigitsThatTellNeighboursApart) {
+    EXPECT_EQ(scaleLabel(1e12 + 0.25, 0.25), "1000000000000.25");
+    EXPECT_EQ(scaleLabel(-30.0000002, 1e-7), "-30.0000002");
+    EXPECT_EQ(scaleLabel(3e12, 1e11), "3e+12");
+    EXPECT_EQ(scaleLabel(2.5e-300, 2.5e-301), "2.5e-300");
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "legible_scale.h"
 #include "xy_plot/xy_plot_view.h"
 
 namespace {
@@ -265,6 +266,53 @@ TEST_F(XYPlotTest, ZoomOutStepsBackThroughTheLevels) {
     EXPECT_FALSE(plot.isZoomed());
     EXPECT_EQ(plot.xAxisMin(), 0.0);
     EXPECT_EQ(plot.xAxisMax(), 496.0);
+}
+
+TEST_F(XYPlotTest, ZoomInStormStopsAtTheDeepestZoomWithLegibleAxes) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    const double fullX = plot.xAxisMax() - plot.xAxisMin();
+    const double fullY = plot.yAxisMax() - plot.yAxisMin();
+    QToolButton* zoomIn = button("zoomInButton");
+    int effective = 0;
+    for (int click = 0; click < 300; ++click) {
+        const double before = plot.xAxisMax() - plot.xAxisMin();
+        QTest::mouseClick(zoomIn, Qt::LeftButton);
+        effective += plot.xAxisMax() - plot.xAxisMin() < before;
+    }
+    EXPECT_FALSE(zoomIn->isEnabled()) << "the button shows there is nothing deeper";
+    EXPECT_LT(effective, 40);
+    EXPECT_GE(plot.xAxisMax() - plot.xAxisMin(), fullX * 1e-9 * 0.999);
+    EXPECT_GE(plot.yAxisMax() - plot.yAxisMin(), fullY * 1e-9 * 0.999);
+    EXPECT_LT(plot.xAxisMax() - plot.xAxisMin(), fullX * 1e-8);
+    for (QAbstractAxis* axis : plot.chart()->axes())
+        EXPECT_TRUE(isLegibleScale(*static_cast<QCategoryAxis*>(axis)));
+
+    // Each level comes back one click at a time.
+    for (int click = 0; click < effective; ++click)
+        QTest::mouseClick(button("zoomOutButton"), Qt::LeftButton);
+    EXPECT_FALSE(plot.isZoomed());
+    EXPECT_TRUE(zoomIn->isEnabled());
+}
+
+TEST_F(XYPlotTest, TinyZoomBoxesStopAtTheDeepestZoom) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    auto* view = static_cast<XYPlotView*>(plot.chartView());
+    QWidget* surface = view->viewport();
+    const QPoint from = view->toView(QPointF(200, -30)).toPoint();
+    const QPoint to = from + QPoint(5, 5);  // just above a click
+    for (int box = 0; box < 20; ++box) {
+        QTest::mouseClick(button("zoomBoxButton"), Qt::LeftButton);
+        QTest::mousePress(surface, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, surface->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
+    }
+    EXPECT_GE(plot.xAxisMax() - plot.xAxisMin(), 496 * 1e-9 * 0.999);
+    for (QAbstractAxis* axis : plot.chart()->axes())
+        EXPECT_TRUE(isLegibleScale(*static_cast<QCategoryAxis*>(axis)));
 }
 
 TEST_F(XYPlotTest, ZoomBoxDragZoomsOnTheRectangle) {
