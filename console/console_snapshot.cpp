@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QString>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "TForm1.h"
 #include "instrument_fonts.h"
+#include "whole_file.h"
 #include "xy_plot/chart_flush_watch.h"
 
 namespace {
@@ -32,7 +36,7 @@ std::unique_ptr<QApplication> makeApplicationIfNone() {
 
 }  // namespace
 
-int writeConsoleSnapshot(const SnapshotRequest& request) {
+std::optional<std::string> writeConsoleSnapshot(const SnapshotRequest& request) {
     const std::unique_ptr<QApplication> ownApplication = makeApplicationIfNone();
     installInstrumentFonts();
 
@@ -57,14 +61,12 @@ int writeConsoleSnapshot(const SnapshotRequest& request) {
     }
     const bool anyCycle = !request.scan || request.cycles > 0;
     if (anyCycle && !watch.wait(kFlushTimeoutMs)) {
-        std::cerr << "beamform: the charts did not draw, nothing written to " << request.file
-                  << '\n';
-        return 1;
+        return "the charts did not draw, nothing written to " + request.file;
     }
-    const QPixmap picture = form.grab();
-    if (!picture.save(QString::fromStdString(request.file), "PNG")) {
-        std::cerr << "beamform: cannot write " << request.file << '\n';
-        return 1;
+    QString why;
+    if (!writeWholeImage(QString::fromStdString(request.file), form.grab().toImage(), "PNG",
+                         &why)) {
+        return "cannot write " + request.file + ": " + why.toStdString();
     }
-    return 0;
+    return std::nullopt;
 }

@@ -5,8 +5,6 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -24,9 +22,11 @@
 #include <vector>
 
 #include "scale_ticks.h"
+#include "whole_file.h"
 #include "xy_plot_axis.h"
 #include "xy_plot_edit_dialog.h"
 #include "xy_plot_legend.h"
+#include "xy_plot_save_dialog.h"
 #include "xy_plot_style.h"
 #include "xy_plot_toolbar.h"
 #include "xy_plot_view.h"
@@ -552,38 +552,38 @@ void XYPlot::copyToClipboard() {
 }
 
 void XYPlot::saveWithDialog() {
-    const QString png = tr("PNG image (*.png)");
-    const QString csv = tr("CSV data (*.csv)");
-    QString filter = png;
-    QString name = QFileDialog::getSaveFileName(this, tr("Save chart"), titleText() + ".png",
-                                                png + ";;" + csv, &filter);
-    if (name.isEmpty()) return;
-    // A typed extension wins over the chosen filter.
-    const bool typed =
-        name.endsWith(".csv", Qt::CaseInsensitive) || name.endsWith(".png", Qt::CaseInsensitive);
-    if (!typed) name += filter == csv ? ".csv" : ".png";
-    saveAs(name);
+    XYPlotSaveDialog dialog(this, titleText());
+    if (dialog.exec() != QDialog::Accepted || dialog.fileName().isEmpty()) return;
+    saveFile(dialog.fileName(), dialog.asCsv());
 }
 
 bool XYPlot::saveAs(const QString& fileName) {
-    const bool asCsv = fileName.endsWith(".csv", Qt::CaseInsensitive);
-    if (asCsv ? saveCsv(fileName) : savePng(fileName)) return true;
-    // The operator chose this file and must not believe it was written.
+    return saveFile(fileName, fileName.endsWith(".csv", Qt::CaseInsensitive));
+}
+
+bool XYPlot::saveFile(const QString& fileName, bool asCsv) {
+    QString why;
+    if (asCsv ? saveCsv(fileName, &why) : savePng(fileName, &why)) return true;
+    // The operator chose this file and must not believe it was written; the old one, if any,
+    // is still whole.
     QMessageBox::warning(
         this, tr("Save chart"),
-        tr("The chart could not be saved to %1.").arg(QDir::toNativeSeparators(fileName)));
+        tr("The chart could not be saved to %1: %2.").arg(QDir::toNativeSeparators(fileName), why));
     return false;
 }
 
-bool XYPlot::savePng(const QString& fileName) {
-    return picture().save(fileName, "PNG");
+bool XYPlot::savePng(const QString& fileName, QString* error) {
+    return writeWholeImage(fileName, picture().toImage(), "PNG", error);
 }
 
-bool XYPlot::saveCsv(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
-    writeCsv(file);
-    return file.error() == QFileDevice::NoError;
+bool XYPlot::saveCsv(const QString& fileName, QString* error) {
+    return writeWholeFile(
+        fileName,
+        [this](QIODevice& device) {
+            writeCsv(device);
+            return true;
+        },
+        error);
 }
 
 void XYPlot::writeCsv(QIODevice& device) const {

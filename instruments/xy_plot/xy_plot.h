@@ -136,10 +136,11 @@ public slots:
     void copyToClipboard();
     void saveWithDialog();
     // PNG, or CSV when the name ends in .csv; a file that cannot be written is reported in a
-    // warning box and gives false.
+    // warning box and gives false, and an old file of that name keeps its bytes.
     bool saveAs(const QString& fileName);
-    bool savePng(const QString& fileName);
-    bool saveCsv(const QString& fileName);
+    // Without a box; *error says why it failed.
+    bool savePng(const QString& fileName, QString* error = nullptr);
+    bool saveCsv(const QString& fileName, QString* error = nullptr);
 
 signals:
     // After pending points have been handed to the chart.
@@ -158,6 +159,7 @@ private:
         AxisSpan y;
     };
 
+    bool saveFile(const QString& fileName, bool asCsv);
     void scheduleFlush();
     void applyChannelLook(int index);
     void fitAxes();

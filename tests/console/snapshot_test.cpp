@@ -3,7 +3,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include "console_snapshot.h"
 #include "form_fixture.h"
@@ -20,7 +21,7 @@ TEST(ConsoleSnapshot, ManualSnapshotIsThePictureOfTheWholeWindow) {
     QTemporaryDir dir;
     SnapshotRequest request;
     request.file = dir.filePath(QStringLiteral("console.png")).toStdString();
-    ASSERT_EQ(writeConsoleSnapshot(request), 0);
+    ASSERT_EQ(writeConsoleSnapshot(request), std::nullopt);
     QImage image;
     ASSERT_TRUE(image.load(QString::fromStdString(request.file), "PNG"));
     EXPECT_EQ(image.size(), windowSize());
@@ -33,11 +34,11 @@ TEST(ConsoleSnapshot, ScanSnapshotDiffersFromTheManualOne) {
     request.target = 30.0;
     request.jammer = 35.0;
     request.file = dir.filePath(QStringLiteral("manual.png")).toStdString();
-    ASSERT_EQ(writeConsoleSnapshot(request), 0);
+    ASSERT_EQ(writeConsoleSnapshot(request), std::nullopt);
     request.scan = true;
     request.cycles = 2;
     request.file = dir.filePath(QStringLiteral("scan.png")).toStdString();
-    ASSERT_EQ(writeConsoleSnapshot(request), 0);
+    ASSERT_EQ(writeConsoleSnapshot(request), std::nullopt);
     const QImage manual(dir.filePath(QStringLiteral("manual.png")));
     const QImage scan(dir.filePath(QStringLiteral("scan.png")));
     ASSERT_EQ(manual.size(), scan.size());
@@ -47,17 +48,10 @@ TEST(ConsoleSnapshot, ScanSnapshotDiffersFromTheManualOne) {
 TEST(ConsoleSnapshot, UnwritableFileIsNamedAndFails) {
     SnapshotRequest request;
     request.file = "/nonexistent-folder/console.png";
-    testing::internal::CaptureStderr();
-    const int status = writeConsoleSnapshot(request);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 1);
-    // One line names the file (the platform may add its own chatter).
-    int naming = 0;
-    std::istringstream lines(err);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find(request.file) != std::string::npos) ++naming;
-    }
-    EXPECT_EQ(naming, 1) << err;
+    const std::optional<std::string> failure = writeConsoleSnapshot(request);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find(request.file), std::string::npos) << *failure;
+    EXPECT_EQ(failure->find('\n'), std::string::npos) << *failure;
 }
 
 TEST(ConsoleExecutable, StartsAndPaintsItsWindow) {

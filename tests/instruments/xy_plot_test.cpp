@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
@@ -25,10 +26,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
 #include <cmath>
+#include <csignal>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "legible_scale.h"
 #include "xy_plot/xy_plot_view.h"
@@ -514,6 +519,54 @@ INSTANTIATE_TEST_SUITE_P(Names, XYPlotSave,
                                            SaveCase{"beams.csv", false, "beams.csv"},
                                            SaveCase{"beams.png", true, "beams.png"}));
 
+// Runs action on the next modal dialog of type T to come up, from inside the dialog's own event
+// loop; gives up with scope.
+template <typename T>
+void answerNextModal(QObject& scope, std::function<void(T*)> action) {
+    auto* poll = new QTimer(&scope);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, &scope, [poll, action = std::move(action)] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        poll->stop();
+        action(dialog);
+    });
+    poll->start();
+}
+
+// The disk refuses bytes past a size, as a full one would: the process' file-size limit, with
+// the signal it raises ignored so that the write fails with an error instead.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int);
+};
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 class XYPlotSaveFailure : public XYPlotTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(XYPlotSaveFailure, IsReportedToTheOperator) {
@@ -527,9 +580,8 @@ TEST_P(XYPlotSaveFailure, IsReportedToTheOperator) {
     const QString target = dir.filePath(QStringLiteral("not-a-folder/") + GetParam());
 
     QString shown;
-    QTimer::singleShot(0, &plot, [&] {
-        auto* box = plot.findChild<QMessageBox*>();
-        ASSERT_NE(box, nullptr);
+    QObject scope;
+    answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
         shown = box->text();
         box->accept();
     });
@@ -537,7 +589,76 @@ TEST_P(XYPlotSaveFailure, IsReportedToTheOperator) {
     EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(target))) << shown.toStdString();
 }
 
+TEST_P(XYPlotSaveFailure, OnAFullDiskLeavesTheOldFileByteForByte) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(GetParam());
+    const QByteArray old = QByteArray("yesterday's measurement\n").repeated(20);
+    writeBytes(target, old);
+
+    QString shown;
+    QObject scope;
+    answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
+    });
+    {
+        const FileSizeLimit fullAfter(4096);  // the chart needs several times that
+        EXPECT_FALSE(plot.saveAs(target));
+    }
+    EXPECT_EQ(bytesOf(target), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{GetParam()})
+        << "nothing half-written is left beside it";
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(target))) << shown.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, XYPlotSaveFailure, ::testing::Values("chart.png", "chart.csv"));
+
+class XYPlotReplace : public XYPlotTest, public ::testing::WithParamInterface<bool> {};
+
+// Typed without an extension, the name means keep.png: that is the file the dialog must ask
+// about, and the only one the answer may touch.
+TEST_P(XYPlotReplace, NameTypedWithoutExtensionAsksAboutTheFileItWillReplace) {
+    const bool replace = GetParam();
+    fillBeams();
+    waitForFlush(flushed, 1);
+    QTemporaryDir dir;
+    const QString keep = dir.filePath("keep.png");
+    const QByteArray old("not the chart");
+    writeBytes(keep, old);
+
+    QString question;
+    QObject scope;
+    answerNextModal<QFileDialog>(scope, [&](QFileDialog* dialog) {
+        dialog->setDirectory(dir.path());
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, "keep");
+        answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
+            question = box->text();
+            QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No),
+                              Qt::LeftButton);
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+        // Declining leaves the dialog open for another name.
+        if (dialog->isVisible()) QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::mouseClick(button("saveButton"), Qt::LeftButton);
+
+    EXPECT_TRUE(question.contains("keep.png")) << question.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.png"});
+    if (replace) {
+        EXPECT_EQ(QImage(keep, "PNG").size(), plot.picture().size());
+    } else {
+        EXPECT_EQ(bytesOf(keep), old);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, XYPlotReplace, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Yes" : "No"; });
 
 struct ValueAtCase {
     double x;

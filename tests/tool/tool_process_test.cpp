@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -15,10 +16,12 @@ struct Result {
     std::string out, err;
 };
 
-Result run(const std::string& args) {
+// shellSetup runs in the shell first (a ulimit, say).
+Result run(const std::string& args, const std::string& shellSetup = {}) {
     const auto dir = std::filesystem::temp_directory_path();
     const auto errFile = dir / ("beamform_err_" + std::to_string(::getpid()));
-    const std::string command = std::string(BEAMFORM_PATH) + " " + args + " 2>" + errFile.string();
+    const std::string command =
+        shellSetup + std::string(BEAMFORM_PATH) + " " + args + " 2>" + errFile.string();
     FILE* pipe = ::popen(command.c_str(), "r");
     Result r{};
     std::array<char, 4096> buf;
@@ -68,6 +71,31 @@ TEST(BeamformProgram, SnapshotWritesAPng) {
     png.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
     std::filesystem::remove(file);
+}
+
+TEST(BeamformProgram, SnapshotOnAFullDiskKeepsTheOldFileAndSaysSo) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("beamform_full_" + std::to_string(::getpid()));
+    std::filesystem::create_directory(dir);
+    const auto file = dir / "console.png";
+    const std::string old = "last week's picture";
+    std::ofstream(file, std::ios::binary) << old;
+    // A file-size limit of 2 KB stands in for the full disk; its signal is ignored so that the
+    // write fails with an error, as on a full disk.
+    const Result r = run("snapshot " + file.string(), "trap '' XFSZ; ulimit -f 4; ");
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(file.string()), std::string::npos) << r.err;
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "nothing half-written is left beside it";
+    std::filesystem::remove_all(dir);
 }
 
 TEST(BeamformProgram, SnapshotToAnUnwritablePlaceFails) {

@@ -3,7 +3,6 @@
 // The outputs are committed in console/resources/; run this again only to change the artwork.
 
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +14,8 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+
+#include "whole_file.h"
 
 namespace {
 
@@ -226,8 +227,11 @@ QImage drawIcon() {
 }
 
 bool save(const QImage& image, const QString& path, const char* format, int quality) {
-    if (image.save(path, format, quality)) return true;
-    std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(path));
+    QString why;
+    const bool saved = writeWholeFile(
+        path, [&](QIODevice& device) { return image.save(&device, format, quality); }, &why);
+    if (saved) return true;
+    std::fprintf(stderr, "artwork: cannot write %s: %s\n", qPrintable(path), qPrintable(why));
     return false;
 }
 

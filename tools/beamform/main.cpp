@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,13 +40,16 @@ int main(int argc, char** argv) {
     try {
         const ToolRequest& r = outcome.request;
         if (r.mode == ToolRequest::Mode::Snapshot) {
-            return writeConsoleSnapshot(snapshotRequestOf(r));
+            const std::optional<std::string> failure = writeConsoleSnapshot(snapshotRequestOf(r));
+            if (!failure) return 0;
+            std::fprintf(stderr, "beamform: %s\n", printable(*failure).c_str());
+            return 1;
         }
         const std::string text = runRequest(outcome.request);
         std::fwrite(text.data(), 1, text.size(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "beamform: %s\n", e.what());
+        std::fprintf(stderr, "beamform: %s\n", printable(e.what()).c_str());
         return 1;
     }
 }
