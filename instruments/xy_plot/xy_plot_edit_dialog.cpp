@@ -8,17 +8,33 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <limits>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-QDoubleSpinBox* rangeBox(double value) {
+// Enough decimals to show three digits below the axis' span, so that a deep zoom reads back
+// as itself; never fewer than four.
+int decimalsFor(double min, double max) {
+    const double span = std::abs(max - min);
+    if (!(span > 0.0) || !std::isfinite(span)) return 4;
+    return std::clamp(3 - static_cast<int>(std::floor(std::log10(span))), 4, 15);
+}
+
+QDoubleSpinBox* rangeBox(const char* name, double value, int decimals) {
     auto* box = new QDoubleSpinBox;
+    box->setObjectName(QString::fromLatin1(name));
+    // The point, as on the axes and in the readouts, whatever the system's language: a French
+    // desktop would otherwise show "-7,0000" here and read a typed "-5.5" as -55.
+    QLocale point = QLocale::c();
+    point.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    box->setLocale(point);
     box->setRange(-1e12, 1e12);
-    box->setDecimals(4);
+    box->setDecimals(decimals);
     box->setValue(value);
     return box;
 }
@@ -32,10 +48,12 @@ XYPlotEditDialog::XYPlotEditDialog(const XYPlotSettings& settings, QWidget* pare
     title_ = new QLineEdit(settings.title);
     tracking_ = new QCheckBox(tr("Axes follow the data"));
     tracking_->setChecked(settings.tracking);
-    xMin_ = rangeBox(settings.xMin);
-    xMax_ = rangeBox(settings.xMax);
-    yMin_ = rangeBox(settings.yMin);
-    yMax_ = rangeBox(settings.yMax);
+    const int xDecimals = decimalsFor(settings.xMin, settings.xMax);
+    const int yDecimals = decimalsFor(settings.yMin, settings.yMax);
+    xMin_ = rangeBox("xMin", settings.xMin, xDecimals);
+    xMax_ = rangeBox("xMax", settings.xMax, xDecimals);
+    yMin_ = rangeBox("yMin", settings.yMin, yDecimals);
+    yMax_ = rangeBox("yMax", settings.yMax, yDecimals);
 
     auto* axes = new QGroupBox(tr("Axes"));
     auto* axesForm = new QFormLayout(axes);

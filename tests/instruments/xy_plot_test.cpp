@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,7 +21,9 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -614,6 +617,76 @@ TEST_P(XYPlotSaveFailure, OnAFullDiskLeavesTheOldFileByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, XYPlotSaveFailure, ::testing::Values("chart.png", "chart.csv"));
+
+// The edit dialog's tracking box, OK button and range fields, worked by hand.
+struct EditDialogHand {
+    QDialog* dialog;
+
+    void untrack() const {
+        auto* tracking = dialog->findChild<QCheckBox*>();
+        QTest::mouseClick(tracking, Qt::LeftButton, {}, QPoint(8, tracking->height() / 2));
+    }
+    QDoubleSpinBox* field(const char* name) const {
+        return dialog->findChild<QDoubleSpinBox*>(name);
+    }
+    void type(const char* name, const char* text) const {
+        QDoubleSpinBox* box = field(name);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+    void ok() const {
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    }
+};
+
+// A French default locale for the length of a test, as on a French desktop.
+class FrenchLocale {
+public:
+    FrenchLocale() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+    ~FrenchLocale() { QLocale::setDefault(old_); }
+    FrenchLocale(const FrenchLocale&) = delete;
+    FrenchLocale& operator=(const FrenchLocale&) = delete;
+
+private:
+    QLocale old_;
+};
+
+TEST_F(XYPlotTest, EditDialogShowsAndReadsThePointUnderAFrenchLocale) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    const FrenchLocale french;
+    QString shown;
+    QObject scope;
+    answerNextModal<QDialog>(scope, [&](QDialog* dialog) {
+        const EditDialogHand hand{dialog};
+        hand.untrack();
+        shown = hand.field("yMin")->text();
+        hand.type("yMin", "-5.5");
+        hand.ok();
+    });
+    QTest::mouseClick(button("editButton"), Qt::LeftButton);
+    EXPECT_TRUE(shown.contains(u'.') && !shown.contains(u',')) << shown.toStdString();
+    EXPECT_EQ(plot.yAxisMin(), -5.5);
+}
+
+TEST_F(XYPlotTest, EditDialogRangeAtTheTopOfItsFieldsGivesLegibleAxesAtOnce) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    QObject scope;
+    answerNextModal<QDialog>(scope, [&](QDialog* dialog) {
+        const EditDialogHand hand{dialog};
+        hand.untrack();
+        hand.type("xMin", "999999999999.9999");
+        hand.type("xMax", "1000000000000");
+        hand.ok();
+    });
+    QTest::mouseClick(button("editButton"), Qt::LeftButton);
+    EXPECT_NEAR(plot.xAxisMin(), 1e12, 1.0);
+    EXPECT_NEAR(plot.xAxisMax(), 1e12, 1.0);
+    for (QAbstractAxis* axis : plot.chart()->axes())
+        EXPECT_TRUE(isLegibleScale(*static_cast<QCategoryAxis*>(axis)));
+}
 
 class XYPlotReplace : public XYPlotTest, public ::testing::WithParamInterface<bool> {};
 
