@@ -72,17 +72,22 @@ void XYPlotAxis::setPixelLength(double pixels) {
 
 double XYPlotAxis::fittingInterval() const {
     const double length = max_ - min_;
-    double interval = niceTickInterval(length, maxTicks());
+    // Two graduations at least, even on a short axis: a scale needs a step. The round interval
+    // for the ticks that fit can leave only one in the range.
+    constexpr int kMostTicksAsked = 50;
+    int most = maxTicks();
+    double interval = niceTickInterval(length, most);
+    while (scaleTicks(min_, max_, interval).size() < 2 && most < kMostTicksAsked)
+        interval = niceTickInterval(length, ++most);
     if (orientation_ == Qt::Vertical) return interval;
     // Side by side, the labels must not run into each other, or Qt elides them to "247.99..."
     // at a deep zoom; fewer graduations leave each one the room its digits need.
     const QFontMetricsF metrics(axis_->labelsFont());
     constexpr double kGap = 6.0;
     double best = interval;
-    for (int count = maxTicks(); count >= 2; --count) {
+    for (int count = most; count >= 2; --count) {
         interval = niceTickInterval(length, count);
         const auto ticks = scaleTicks(min_, max_, interval);
-        // Two graduations at least, even when their labels crowd: a scale needs a step.
         if (ticks.size() < 2) break;
         best = interval;
         double widest = 0.0;

@@ -4,8 +4,6 @@
 // memory stays flat.
 //
 // SOAK_CYCLES sets the number of cycles (default below, a few seconds), SOAK_SEED the operator.
-#include <unistd.h>
-
 #include <QAbstractSeries>
 #include <QChart>
 #include <QCoreApplication>
@@ -16,16 +14,15 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "TDeviceSelector.h"
 #include "engine/beamforming_engine.h"
 #include "form_fixture.h"
+#include "run_environment.h"
 #include "sector_selection.h"
 #include "xy_plot/chart_flush_watch.h"
 
@@ -34,59 +31,6 @@ namespace {
 constexpr long kDefaultCycles = 200;
 constexpr long kWarmUpCycles = 100;  // resident memory is measured from here on
 constexpr long kRssMarginBytes = 5L * 1024 * 1024;
-
-long environmentNumber(const char* name, long fallback) {
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0') return fallback;
-    return std::strtol(text, nullptr, 10);
-}
-
-long residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long total = 0;
-    long resident = 0;
-    statm >> total >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-// AddressSanitizer keeps freed blocks in quarantine and valgrind keeps its own free queue:
-// under either the resident size grows by design, and their own leak checks take over.
-bool residentSizeIsMeaningful() {
-#if defined(__SANITIZE_ADDRESS__)
-    return false;
-#else
-    const char* preload = std::getenv("LD_PRELOAD");
-    return preload == nullptr || std::string(preload).find("vgpreload") == std::string::npos;
-#endif
-}
-
-// The first channel where the two differ, point by point; empty when they agree. Keeps a
-// failure report to one line instead of two dumps of 18 channels.
-std::string firstDifference(const ChartContents& shown, const ChartContents& wanted) {
-    if (shown.size() != wanted.size()) {
-        return "channel sets differ: " + std::to_string(shown.size()) + " shown, " +
-               std::to_string(wanted.size()) + " wanted";
-    }
-    for (const auto& [key, points] : wanted) {
-        const auto it = shown.find(key);
-        std::ostringstream where;
-        where << chartRoleName(key.first) << " channel " << key.second << ": ";
-        if (it == shown.end()) return where.str() + "missing";
-        const QList<QPointF>& got = it->second;
-        if (got.size() != points.size()) {
-            where << got.size() << " points shown, " << points.size() << " wanted";
-            return where.str();
-        }
-        for (qsizetype i = 0; i < points.size(); ++i) {
-            if (got[i] != points[i]) {
-                where << "point " << i << " is (" << got[i].x() << ", " << got[i].y()
-                      << "), wanted (" << points[i].x() << ", " << points[i].y() << ")";
-                return where.str();
-            }
-        }
-    }
-    return {};
-}
 
 enum class Cycle { None, Manual, Scan };
 

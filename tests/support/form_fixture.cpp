@@ -1,6 +1,8 @@
 #include "form_fixture.h"
 
 #include <QTest>
+#include <sstream>
+#include <string>
 
 #include "engine/beamforming_engine.h"
 #include "sector_selection.h"
@@ -96,4 +98,30 @@ RecordingPort freshCycle(const TForm1& form, CycleKind kind) {
         engine->scanCycle(form.operatorSettings(), port);
     }
     return port;
+}
+
+std::string firstDifference(const ChartContents& shown, const ChartContents& wanted) {
+    if (shown.size() != wanted.size()) {
+        return "channel sets differ: " + std::to_string(shown.size()) + " shown, " +
+               std::to_string(wanted.size()) + " wanted";
+    }
+    for (const auto& [key, points] : wanted) {
+        const auto it = shown.find(key);
+        std::ostringstream where;
+        where << chartRoleName(key.first) << " channel " << key.second << ": ";
+        if (it == shown.end()) return where.str() + "missing";
+        const QList<QPointF>& got = it->second;
+        if (got.size() != points.size()) {
+            where << got.size() << " points shown, " << points.size() << " wanted";
+            return where.str();
+        }
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            if (got[i] != points[i]) {
+                where << "point " << i << " is (" << got[i].x() << ", " << got[i].y()
+                      << "), wanted (" << points[i].x() << ", " << points[i].y() << ")";
+                return where.str();
+            }
+        }
+    }
+    return {};
 }

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,10 @@ ChartContents contentsOf(TForm1& form);
 // The charts a fresh engine would show after the given cycles.
 ChartContents freshManual(const OperatorSettings& settings);
 ChartContents freshScan(const OperatorSettings& settings, int first, int last, int jammer);
+
+// The first channel where the two differ, point by point; empty when they agree. Keeps a
+// failure report to one line instead of two dumps of 18 channels.
+std::string firstDifference(const ChartContents& shown, const ChartContents& wanted);
 
 enum class CycleKind { Manual, Scan };
 // The cycle a fresh engine runs on the window's settings, with the window's knob positions

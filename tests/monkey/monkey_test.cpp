@@ -1,0 +1,130 @@
+// The console under a seeded random operator at the real input (see ConsoleMonkey), checked
+// after every burst of events: no box the operator did not ask for, no exception, memory within
+// a margin, legible axes, and one whole cycle on the charts after the next "calcul". A watchdog
+// thread ends the run with a report if the event loop stops answering or memory runs away.
+//
+// MONKEY_EVENTS sets the length (default below, a few seconds), MONKEY_SEED the operator.
+#include <QCategoryAxis>
+#include <QChart>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "TDeviceSelector.h"
+#include "captured_errors.h"
+#include "console_monkey.h"
+#include "form_fixture.h"
+#include "legible_scale.h"
+#include "run_environment.h"
+#include "stall_watchdog.h"
+#include "xy_plot/chart_flush_watch.h"
+
+namespace {
+
+constexpr long kDefaultEvents = 2000;
+constexpr long kBurst = 250;
+// Far beyond the slowest honest event (a chart saved under the sanitizers); a hang is endless.
+constexpr std::chrono::seconds kStallLimit{60};
+constexpr long kRunawayBytes = 1024L << 20;
+// What caches, the file dialog's model and the clipboard may keep after the first burst.
+constexpr long kRssMarginBytes = 200L << 20;
+
+class ConsoleMonkeyTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        form.setDeviceSelector(&information);
+        // Relative names in file dialogs land in the folder too.
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+    }
+    void TearDown() override { QDir::setCurrent(previousFolder); }
+
+    // The charts after one more "calcul", clicked as the operator would: the whole cycle a
+    // fresh engine computes from the window's settings, drawn, on scales worth reading.
+    void expectWholeCycleAfterCalcul() {
+        if (form.iSwitchRocker2->isActive()) flipSwitch();  // no tick between click and check
+        if (form.iXYPlot1->isPaused()) {
+            QTest::mouseClick(form.iXYPlot1->findChild<QToolButton*>("resumeButton"),
+                              Qt::LeftButton);
+        }
+        clickCalcul();
+        waitForCharts();
+        EXPECT_EQ(firstDifference(contentsOf(form), replay(freshCycle(form, CycleKind::Manual))),
+                  "");
+        for (Chart chart : {Chart::BeamPatterns, Chart::Envelope, Chart::PolarTrace}) {
+            XYPlot& p = plot(chart);
+            for (int i = 0; i < p.channelCount(); ++i)
+                EXPECT_EQ(p.displayedCount(i), p.channel(i).count()) << chartRoleName(chart);
+            for (QAbstractAxis* axis : p.chart()->axes()) {
+                EXPECT_TRUE(isLegibleScale(*static_cast<QCategoryAxis*>(axis)))
+                    << chartRoleName(chart);
+            }
+        }
+    }
+
+    // Every file the run saved reads back whole: a CSV (whatever its name, the filter decides
+    // for an unknown extension) to its last line, or else a PNG.
+    void expectSavedFilesWhole() {
+        for (const QFileInfo& file : QDir(folder.path()).entryInfoList(QDir::Files)) {
+            QFile saved(file.absoluteFilePath());
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+            const QByteArray bytes = saved.readAll();
+            if (bytes.startsWith("channel,title,x,y\n")) {
+                EXPECT_TRUE(bytes.endsWith('\n')) << file.fileName().toStdString();
+            } else {
+                EXPECT_FALSE(QImage::fromData(bytes, "PNG").isNull())
+                    << file.fileName().toStdString();
+            }
+        }
+    }
+
+    TDeviceSelector information;
+    QTemporaryDir folder;
+    QString previousFolder;
+};
+
+TEST_F(ConsoleMonkeyTest, RandomInputLeavesTheConsoleWhole) {
+    const long events = environmentNumber("MONKEY_EVENTS", kDefaultEvents);
+    const auto seed = static_cast<std::uint64_t>(environmentNumber("MONKEY_SEED", 1));
+    CapturedErrors errors;
+    ConsoleMonkey monkey(form, seed, folder.path());
+    const long startResident = residentBytes();
+    StallWatchdog watchdog(kStallLimit, startResident + kRunawayBytes, [&] {
+        return "seed " + std::to_string(seed) + ", last actions:\n" + monkey.recentActions();
+    });
+    monkey.setHeartbeat([&] { watchdog.beat(); });
+
+    long warmResident = 0;
+    // On after a failed check: a fault that spoils the axes first may hang the window later,
+    // and the watchdog should get to say so.
+    for (long done = 0; done < events; done += kBurst) {
+        monkey.run(std::min(kBurst, events - done));
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", after event " +
+                     std::to_string(monkey.eventsSent()) + "; last actions:\n" +
+                     monkey.recentActions());
+        EXPECT_TRUE(monkey.unexpectedBoxes.isEmpty())
+            << monkey.unexpectedBoxes.join('\n').toStdString();
+        EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
+        if (!form.isVisible()) form.show();
+        expectWholeCycleAfterCalcul();
+        if (warmResident == 0) {
+            warmResident = residentBytes();
+        } else if (residentSizeIsMeaningful()) {
+            EXPECT_LE(residentBytes() - warmResident, kRssMarginBytes);
+        }
+    }
+    expectSavedFilesWhole();
+    std::printf(
+        "monkey: seed %llu, %ld events, %d file dialogs answered, %d reopenings, %ld MB "
+        "resident at the end\n",
+        static_cast<unsigned long long>(seed), monkey.eventsSent(), monkey.filesAnswered,
+        monkey.timesReopened, residentBytes() >> 20);
+}
+
+}  // namespace
