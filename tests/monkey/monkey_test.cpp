@@ -30,7 +30,10 @@ constexpr long kDefaultEvents = 2000;
 constexpr long kBurst = 250;
 // Far beyond the slowest honest event (a chart saved under the sanitizers); a hang is endless.
 constexpr std::chrono::seconds kStallLimit{60};
+// A hang that allocates grows by most of a gigabyte a second; the sanitizers' own bookkeeping
+// grows by about that much over twenty thousand honest events.
 constexpr long kRunawayBytes = 1024L << 20;
+constexpr long kRunawayBytesUnderSanitizers = 4096L << 20;
 // What caches, the file dialog's model and the clipboard may keep after the first burst.
 constexpr long kRssMarginBytes = 200L << 20;
 
@@ -95,7 +98,8 @@ TEST_F(ConsoleMonkeyTest, RandomInputLeavesTheConsoleWhole) {
     CapturedErrors errors;
     ConsoleMonkey monkey(form, seed, folder.path());
     const long startResident = residentBytes();
-    StallWatchdog watchdog(kStallLimit, startResident + kRunawayBytes, [&] {
+    const long runaway = residentSizeIsMeaningful() ? kRunawayBytes : kRunawayBytesUnderSanitizers;
+    StallWatchdog watchdog(kStallLimit, startResident + runaway, [&] {
         return "seed " + std::to_string(seed) + ", last actions:\n" + monkey.recentActions();
     });
     monkey.setHeartbeat([&] { watchdog.beat(); });
