@@ -352,20 +352,36 @@ double smallestZoomedSpan(AxisSpan shown, AxisSpan full) {
 
 }  // namespace
 
+// Widened about its centre until its labels fit the axis whole, but never past the span shown
+// now: zooming in stops where the digits would no longer fit the chart.
+AxisSpan XYPlot::legibleZoom(const XYPlotAxis& axis, AxisSpan wanted) {
+    const double shown = axis.span().length();
+    for (int doubling = 0; doubling < 64 && wanted.length() < shown && !axis.labelsFit(wanted);
+         ++doubling) {
+        const double half = wanted.length();
+        wanted = {wanted.centre() - half, wanted.centre() + half};
+    }
+    return wanted;
+}
+
 XYPlot::View XYPlot::zoomLimited(const View& view) const {
     const View full = fullView();
-    return {atLeast(view.x, smallestZoomedSpan(view.x, full.x)),
-            atLeast(view.y, smallestZoomedSpan(view.y, full.y))};
+    const View floored{atLeast(view.x, smallestZoomedSpan(view.x, full.x)),
+                       atLeast(view.y, smallestZoomedSpan(view.y, full.y))};
+    return {legibleZoom(*xAxis_, floored.x), legibleZoom(*yAxis_, floored.y)};
 }
 
 bool XYPlot::canZoomIn() const {
     const View full = fullView();
-    const AxisSpan x = xAxis_->span();
-    const AxisSpan y = yAxis_->span();
-    // Half of either axis must still be above its floor; a hair of slack for rounding.
-    const double slack = 1.0 + 1e-6;
-    return x.length() > 2.0 * smallestZoomedSpan(x, full.x) * slack ||
-           y.length() > 2.0 * smallestZoomedSpan(y, full.y) * slack;
+    const auto deeper = [](const XYPlotAxis& axis, AxisSpan fullSpan) {
+        const AxisSpan shown = axis.span();
+        const AxisSpan half{shown.centre() - shown.length() / 4.0,
+                            shown.centre() + shown.length() / 4.0};
+        // A hair of slack for rounding.
+        return half.length() >= smallestZoomedSpan(shown, fullSpan) * (1.0 - 1e-6) &&
+               axis.labelsFit(half);
+    };
+    return deeper(*xAxis_, full.x) || deeper(*yAxis_, full.y);
 }
 
 void XYPlot::zoomOut() {

@@ -67,33 +67,56 @@ double XYPlotAxis::smallestSpanAt(double value) {
 void XYPlotAxis::setPixelLength(double pixels) {
     if (!(pixels > 10.0) || std::abs(pixels - pixels_) < 1.0) return;
     pixels_ = pixels;
-    if (fittingInterval() != interval_) relabel();
+    if (scaleFor({min_, max_}).interval != interval_) relabel();
 }
 
-double XYPlotAxis::fittingInterval() const {
-    const double length = max_ - min_;
+bool XYPlotAxis::labelsFit(AxisSpan span) const {
+    return scaleFor(span).labelsFit;
+}
+
+XYPlotAxis::Scale XYPlotAxis::scaleFor(AxisSpan span) const {
+    const double length = span.length();
     // Two graduations at least, even on a short axis: a scale needs a step. The round interval
     // for the ticks that fit can leave only one in the range.
     constexpr int kMostTicksAsked = 50;
     int most = maxTicks();
     double interval = niceTickInterval(length, most);
-    while (scaleTicks(min_, max_, interval).size() < 2 && most < kMostTicksAsked)
+    auto ticks = scaleTicks(span.min, span.max, interval);
+    while (ticks.size() < 2 && most < kMostTicksAsked) {
         interval = niceTickInterval(length, ++most);
-    if (orientation_ == Qt::Vertical) return interval;
-    // Side by side, the labels must not run into each other, or Qt elides them to "247.99..."
-    // at a deep zoom; fewer graduations leave each one the room its digits need.
+        ticks = scaleTicks(span.min, span.max, interval);
+    }
     const QFontMetricsF metrics(axis_->labelsFont());
+    const auto widestOf = [&](const std::vector<ScaleTick>& t) {
+        double widest = 0.0;
+        for (const ScaleTick& tick : t)
+            widest = std::max(widest, metrics.horizontalAdvance(tick.label));
+        return widest;
+    };
+    if (orientation_ == Qt::Vertical) {
+        // Qt elides a left label beyond about a quarter of a narrow chart.
+        constexpr double kWidestVerticalLabel = 70.0;
+        return {interval, widestOf(ticks) <= kWidestVerticalLabel};
+    }
+    // Side by side, the labels must not run into each other, or Qt elides them to "247.99...";
+    // fewer graduations leave each one the room its digits need. The last one, centred on its
+    // graduation, may hang past the axis' end only into the chart's margin.
     constexpr double kGap = 6.0;
-    double best = interval;
+    constexpr double kOverhang = 10.0;
+    Scale best{interval, false};
     for (int count = most; count >= 2; --count) {
         interval = niceTickInterval(length, count);
-        const auto ticks = scaleTicks(min_, max_, interval);
+        ticks = scaleTicks(span.min, span.max, interval);
         if (ticks.size() < 2) break;
-        best = interval;
-        double widest = 0.0;
-        for (const ScaleTick& t : ticks)
-            widest = std::max(widest, metrics.horizontalAdvance(t.label));
-        if (widest + kGap <= pixels_ * interval / length) break;
+        best.interval = interval;
+        const double spacing = pixels_ * interval / length;
+        const double lastAt = pixels_ * (ticks.back().value - span.min) / length;
+        const double overhang =
+            lastAt + metrics.horizontalAdvance(ticks.back().label) / 2.0 - pixels_;
+        if (widestOf(ticks) + kGap <= spacing && overhang <= kOverhang) {
+            best.labelsFit = true;
+            break;
+        }
     }
     return best;
 }
@@ -105,7 +128,7 @@ AxisSpan XYPlotAxis::widenToTicks(AxisSpan span) const {
 }
 
 void XYPlotAxis::relabel() {
-    interval_ = fittingInterval();
+    interval_ = scaleFor({min_, max_}).interval;
     const auto ticks = scaleTicks(min_, max_, interval_);
     axis_->setRange(min_, max_);
     // Rebuilding the categories one by one would relayout the chart each time; only the last

@@ -47,9 +47,18 @@ public:
     AxisSpan widenToTicks(AxisSpan span) const;
     int maxTicks() const;
 
+    // Whether a scale over span, at this axis' length, shows every label whole: none running
+    // into its neighbour or out of the chart.
+    bool labelsFit(AxisSpan span) const;
+
 private:
-    // The round interval with the most graduations that fit the axis' length.
-    double fittingInterval() const;
+    struct Scale {
+        double interval;
+        bool labelsFit;
+    };
+    // The round interval with the most graduations whose labels fit, or, when none does, the
+    // one with the fewest graduations (two at least).
+    Scale scaleFor(AxisSpan span) const;
     void relabel();
 
     Qt::Orientation orientation_;

@@ -682,8 +682,9 @@ TEST_F(XYPlotTest, EditDialogRangeAtTheTopOfItsFieldsGivesLegibleAxesAtOnce) {
         hand.ok();
     });
     QTest::mouseClick(button("editButton"), Qt::LeftButton);
-    EXPECT_NEAR(plot.xAxisMin(), 1e12, 1.0);
-    EXPECT_NEAR(plot.xAxisMax(), 1e12, 1.0);
+    // Around what was asked, widened only as far as its twelve-digit labels need.
+    EXPECT_NEAR((plot.xAxisMin() + plot.xAxisMax()) / 2, 1e12, 1.0);
+    EXPECT_LE(plot.xAxisMax() - plot.xAxisMin(), 64.0);
     for (QAbstractAxis* axis : plot.chart()->axes())
         EXPECT_TRUE(isLegibleScale(*static_cast<QCategoryAxis*>(axis)));
 }
