@@ -8,8 +8,9 @@ namespace {
 
 // More graduations than any scale can print; a request beyond it gets none.
 constexpr double kMostTicks = 1000.0;
-// Past 2^52 consecutive whole numbers are no longer all distinct doubles, so multiples of an
-// interval that fine would repeat: the scale is refused rather than stepped forever.
+// Past 2^53 adding one to a double changes nothing, so the multiples of an interval that fine
+// would repeat (a loop stepping them never ended); 2^52 leaves the rounding slack below room.
+// Such a scale is refused: the axes never ask for one.
 constexpr double kLargestExactMultiple = 4503599627370496.0;
 
 int decadeOf(double x) {

@@ -15,7 +15,8 @@ struct ScaleTick {
 double niceTickInterval(double span, int maxTicks);
 
 // The graduations lying in [min, max], at multiples of interval; none when they would number
-// more than a thousand or the interval is too fine for doubles to keep them apart.
+// more than a thousand or the interval is too fine for doubles to count them (past 2^52
+// multiples).
 std::vector<ScaleTick> scaleTicks(double min, double max, double interval);
 
 // A value on a scale graduated every interval, with the digits it takes for graduations one

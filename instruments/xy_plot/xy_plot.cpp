@@ -72,6 +72,8 @@ XYPlot::XYPlot(QWidget* parent) : QWidget(parent) {
         xAxis_->setPixelLength(plot.width());
         yAxis_->setPixelLength(plot.height());
         passRangeToView();
+        // How deep a zoom can go depends on the room the labels have.
+        updateZoomInButton();
     });
 
     setFocusPolicy(Qt::StrongFocus);
@@ -253,6 +255,7 @@ void XYPlot::flush() {
     // A zoomed view does not move, but the cursor readings still follow the new points;
     // a tracking view refreshes them as it fits the axes.
     if (zoomed_) {
+        updateZoomInButton();  // the full view, and so the deepest zoom, may have moved
         refreshDecorations();
     } else {
         fitAxes();
@@ -284,7 +287,8 @@ XYPlot::View XYPlot::fullView() const {
     // Y is widened to whole graduations so the scale ends on labelled ticks.
     View v = *data;
     if (v.x.max <= v.x.min) v.x.max = v.x.min + (xSpan_ > 0 ? xSpan_ : 1.0);
-    v.y = yAxis_->widenToTicks(XYPlotAxis::padFlat(v.y));
+    // Within the axis' limits first: widening a span near the largest double would overflow.
+    v.y = yAxis_->widenToTicks(XYPlotAxis::legible(v.y));
     return v;
 }
 
@@ -296,8 +300,7 @@ void XYPlot::fitAxes() {
 void XYPlot::setView(const View& view) {
     xAxis_->setRange(view.x);
     yAxis_->setRange(view.y);
-    // At the deepest zoom the button says so instead of doing nothing.
-    toolbar_->setEnabled(Button::ZoomIn, canZoomIn());
+    updateZoomInButton();
     passRangeToView();
     refreshDecorations();
     emit viewChanged();
@@ -358,7 +361,7 @@ AxisSpan XYPlot::legibleZoom(const XYPlotAxis& axis, AxisSpan wanted) {
     const double shown = axis.span().length();
     for (int doubling = 0; doubling < 64 && wanted.length() < shown && !axis.labelsFit(wanted);
          ++doubling) {
-        const double half = wanted.length();
+        const double half = std::min(wanted.length(), shown / 2.0);
         wanted = {wanted.centre() - half, wanted.centre() + half};
     }
     return wanted;
@@ -369,6 +372,12 @@ XYPlot::View XYPlot::zoomLimited(const View& view) const {
     const View floored{atLeast(view.x, smallestZoomedSpan(view.x, full.x)),
                        atLeast(view.y, smallestZoomedSpan(view.y, full.y))};
     return {legibleZoom(*xAxis_, floored.x), legibleZoom(*yAxis_, floored.y)};
+}
+
+void XYPlot::updateZoomInButton() {
+    if (toolbar_ == nullptr) return;
+    // At the deepest zoom the button says so instead of doing nothing.
+    toolbar_->setEnabled(Button::ZoomIn, canZoomIn());
 }
 
 bool XYPlot::canZoomIn() const {

@@ -171,6 +171,7 @@ private:
     View zoomLimited(const View& view) const;
     static AxisSpan legibleZoom(const XYPlotAxis& axis, AxisSpan wanted);
     bool canZoomIn() const;
+    void updateZoomInButton();
     // The extent of the finite points of the visible channels; none without such points.
     std::optional<View> dataBounds() const;
     void updateToolbarState();

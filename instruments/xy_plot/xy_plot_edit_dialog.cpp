@@ -54,6 +54,10 @@ XYPlotEditDialog::XYPlotEditDialog(const XYPlotSettings& settings, QWidget* pare
     xMax_ = rangeBox("xMax", settings.xMax, xDecimals);
     yMin_ = rangeBox("yMin", settings.yMin, yDecimals);
     yMax_ = rangeBox("yMax", settings.yMax, yDecimals);
+    shownXMin_ = xMin_->value();
+    shownXMax_ = xMax_->value();
+    shownYMin_ = yMin_->value();
+    shownYMax_ = yMax_->value();
 
     auto* axes = new QGroupBox(tr("Axes"));
     auto* axesForm = new QFormLayout(axes);
@@ -104,10 +108,13 @@ XYPlotSettings XYPlotEditDialog::settings() const {
     XYPlotSettings s = initial_;
     s.title = title_->text();
     s.tracking = tracking_->isChecked();
-    s.xMin = xMin_->value();
-    s.xMax = xMax_->value();
-    s.yMin = yMin_->value();
-    s.yMax = yMax_->value();
+    const auto typedOr = [](const QDoubleSpinBox* box, double shown, double exact) {
+        return box->value() == shown ? exact : box->value();
+    };
+    s.xMin = typedOr(xMin_, shownXMin_, initial_.xMin);
+    s.xMax = typedOr(xMax_, shownXMax_, initial_.xMax);
+    s.yMin = typedOr(yMin_, shownYMin_, initial_.yMin);
+    s.yMax = typedOr(yMax_, shownYMax_, initial_.yMax);
     for (int i = 0; i < channels_->count() && i < static_cast<int>(s.channels.size()); ++i) {
         s.channels[static_cast<std::size_t>(i)].visible =
             channels_->item(i)->checkState() == Qt::Checked;

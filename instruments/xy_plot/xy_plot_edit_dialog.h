@@ -39,4 +39,7 @@ private:
     QDoubleSpinBox* yMin_;
     QDoubleSpinBox* yMax_;
     QListWidget* channels_;
+    // What the range fields showed at first, rounded to their decimals: a field left as it was
+    // gives back the exact value it was given, so that OK alone never moves the view.
+    double shownXMin_, shownXMax_, shownYMin_, shownYMax_;
 };

@@ -35,6 +35,11 @@ bool readsAsOneOrderedLine(const std::string& message) {
             if ((s[i + k] & 0xc0) != 0x80) return false;
         }
         const unsigned c1 = s[i + 1], c2 = length > 2 ? s[i + 2] : 0;
+        // Overlong forms, encoded surrogates and code points past U+10FFFF are not UTF-8.
+        if ((b == 0xe0 && c1 < 0xa0) || (b == 0xed && c1 > 0x9f) || (b == 0xf0 && c1 < 0x90) ||
+            (b == 0xf4 && c1 > 0x8f)) {
+            return false;
+        }
         if (b == 0xc2 && c1 <= 0x9f) return false;                                // C1
         if (b == 0xd8 && c1 == 0x9c) return false;                                // U+061C
         if (b == 0xe2 && c1 == 0x80 && (c2 == 0x8e || c2 == 0x8f)) return false;  // U+200E/F

@@ -113,7 +113,6 @@ void ConsoleMonkey::note(const QString& action) {
 // window. The calls nest: an event that opens a modal dialog returns only when the dialog
 // closes, and meanwhile the next steps run from the dialog's own loop.
 void ConsoleMonkey::step() {
-    if (heartbeat_) heartbeat_();
     if (!home_.isVisible()) {
         // "Exit" closed it; an operator would start the program again.
         home_.show();
@@ -142,6 +141,7 @@ void ConsoleMonkey::step() {
         return;
     }
     ++sent_;
+    if (heartbeat_) heartbeat_();
     scheduleStep();
     if (top == nullptr) top = &home_;
     acting_.push_back(top);
@@ -313,6 +313,7 @@ void ConsoleMonkey::answerMessageBox(QMessageBox& box) {
 }
 
 void ConsoleMonkey::closeTop(QWidget& top) {
+    if (heartbeat_) heartbeat_();
     note(QStringLiteral("closing %1").arg(top.metaObject()->className()));
     if (auto* box = qobject_cast<QMessageBox*>(&top)) {
         if (!box->standardButtons().testFlag(QMessageBox::Yes)) unexpectedBoxes << box->text();

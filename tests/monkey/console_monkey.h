@@ -33,7 +33,8 @@ public:
     // Sends count more events, then closes every menu and dialog still open and returns.
     void run(long count);
     long eventsSent() const { return sent_; }
-    // Called before every event, from the thread that runs the window.
+    // Called before every event sent and every window closed, from the thread that runs the
+    // window: a step that only waits for an outer one does not count as progress.
     void setHeartbeat(std::function<void()> beat) { heartbeat_ = std::move(beat); }
     // The last few actions, oldest first, for a failure report; safe from any thread.
     std::string recentActions() const;

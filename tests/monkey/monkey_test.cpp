@@ -116,6 +116,7 @@ TEST_F(ConsoleMonkeyTest, RandomInputLeavesTheConsoleWhole) {
             << monkey.unexpectedBoxes.join('\n').toStdString();
         EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
         if (!form.isVisible()) form.show();
+        watchdog.beat();  // the checks wait for the charts, a few seconds at most
         expectWholeCycleAfterCalcul();
         if (warmResident == 0) {
             warmResident = residentBytes();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "instrument_fonts.h"
 #ifdef CONSOLE_APPLICATION
@@ -17,6 +18,9 @@ using TestApplication = QApplication;
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    // Qt's file dialog keeps its history and last folder in the user's configuration: tests
+    // read and write a throwaway one instead.
+    QStandardPaths::setTestModeEnabled(true);
     TestApplication application(argc, argv);
     // Windows closed by one test must not end the application under the tests that follow.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -80,13 +80,17 @@ TEST(BeamformProgram, SnapshotOnAFullDiskKeepsTheOldFileAndSaysSo) {
     const auto file = dir / "console.png";
     const std::string old = "last week's picture";
     std::ofstream(file, std::ios::binary) << old;
-    // A file-size limit of 2 KB stands in for the full disk; its signal is ignored so that the
-    // write fails with an error, as on a full disk.
+    // A file-size limit of a few KB (4 blocks) stands in for the full disk; its signal is
+    // ignored so that the write fails with an error, as on a full disk.
     const Result r = run("snapshot " + file.string(), "trap '' XFSZ; ulimit -f 4; ");
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_TRUE(r.out.empty());
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    EXPECT_NE(r.err.find(file.string()), std::string::npos) << r.err;
+    // One line names the file (the platform may add its own chatter).
+    int naming = 0;
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);)
+        naming += line.find(file.string()) != std::string::npos;
+    EXPECT_EQ(naming, 1) << r.err;
     std::ifstream in(file, std::ios::binary);
     std::stringstream kept;
     kept << in.rdbuf();

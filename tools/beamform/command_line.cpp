@@ -155,7 +155,8 @@ ToolRequest parse(const std::vector<std::string>& args) {
 
 // Characters that would break the line or reorder what follows: the C0, DEL and C1 controls,
 // the line and paragraph separators, the bidirectional marks, embeddings, overrides and
-// isolates, and the invisible format characters; surrogates and non-characters never belong.
+// isolates, and the invisible format characters; surrogates and the non-characters U+FFFE and
+// U+FFFF never belong.
 bool isUnprintable(char32_t c) {
     if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) return true;
     if (c == 0x00ad || c == 0x061c || c == 0x180e || c == 0xfeff) return true;
