@@ -694,6 +694,32 @@ TEST_F(XYPlotTest, EditDialogRangeAtTheTopOfItsFieldsGivesLegibleAxesAtOnce) {
         EXPECT_TRUE(isLegibleScale(*static_cast<QCategoryAxis*>(axis)));
 }
 
+TEST_F(XYPlotTest, EditDialogOkAloneLeavesADeepZoomWhereItIs) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    for (int click = 0; click < 25; ++click)
+        QTest::mouseClick(button("zoomInButton"), Qt::LeftButton);
+    const double x0 = plot.xAxisMin(), x1 = plot.xAxisMax();
+    const double y0 = plot.yAxisMin(), y1 = plot.yAxisMax();
+    QObject scope;
+    answerNextModal<QDialog>(scope, [&](QDialog* dialog) { EditDialogHand{dialog}.ok(); });
+    QTest::mouseClick(button("editButton"), Qt::LeftButton);
+    EXPECT_EQ(plot.xAxisMin(), x0);
+    EXPECT_EQ(plot.xAxisMax(), x1);
+    EXPECT_EQ(plot.yAxisMin(), y0);
+    EXPECT_EQ(plot.yAxisMax(), y1);
+}
+
+TEST_F(XYPlotTest, DataNearTheLargestDoubleStillMovesTheAxes) {
+    plot.channel(0).addXY(0, 1.7e308);
+    plot.channel(0).addXY(1, -1.7e308);
+    waitForFlush(flushed, 1);
+    EXPECT_LE(plot.yAxisMin(), -1e299);
+    EXPECT_GE(plot.yAxisMax(), 1e299);
+    for (QAbstractAxis* axis : plot.chart()->axes())
+        EXPECT_TRUE(isLegibleScale(*static_cast<QCategoryAxis*>(axis)));
+}
+
 class XYPlotReplace : public XYPlotTest, public ::testing::WithParamInterface<bool> {};
 
 // Typed without an extension, the name means keep.png: that is the file the dialog must ask
