@@ -353,11 +353,9 @@ double smallestZoomedSpan(AxisSpan shown, AxisSpan full) {
                     XYPlotAxis::smallestSpanAt(std::max(std::abs(shown.min), std::abs(shown.max))));
 }
 
-}  // namespace
-
 // Widened about its centre until its labels fit the axis whole, but never past the span shown
 // now: zooming in stops where the digits would no longer fit the chart.
-AxisSpan XYPlot::legibleZoom(const XYPlotAxis& axis, AxisSpan wanted) {
+AxisSpan legibleZoom(const XYPlotAxis& axis, AxisSpan wanted) {
     const double shown = axis.span().length();
     for (int doubling = 0; doubling < 64 && wanted.length() < shown && !axis.labelsFit(wanted);
          ++doubling) {
@@ -366,6 +364,8 @@ AxisSpan XYPlot::legibleZoom(const XYPlotAxis& axis, AxisSpan wanted) {
     }
     return wanted;
 }
+
+}  // namespace
 
 XYPlot::View XYPlot::zoomLimited(const View& view) const {
     const View full = fullView();

@@ -169,7 +169,6 @@ private:
     View fullView() const;
     // The view widened where it is narrower than the deepest zoom allows.
     View zoomLimited(const View& view) const;
-    static AxisSpan legibleZoom(const XYPlotAxis& axis, AxisSpan wanted);
     bool canZoomIn() const;
     void updateZoomInButton();
     // The extent of the finite points of the visible channels; none without such points.

@@ -18,6 +18,14 @@ constexpr double kFinestPart = 1e-12;
 // Near zero the span still needs normal doubles for its graduations.
 constexpr double kSmallestSpan = 1e-290;
 
+// An empty span opened by a tenth of |min| on each side (by one at zero).
+AxisSpan padFlat(AxisSpan span) {
+    if (!(span.max <= span.min)) return span;
+    // A flat trace still needs a scale around it.
+    const double pad = span.min == 0.0 ? 1.0 : std::abs(span.min) * 0.1;
+    return {span.min - pad, span.max + pad};
+}
+
 }  // namespace
 
 // The chart takes ownership of the Qt axis once it is added, so it gets no parent here.
@@ -41,13 +49,6 @@ void XYPlotAxis::setRange(AxisSpan span) {
     min_ = span.min;
     max_ = span.max;
     relabel();
-}
-
-AxisSpan XYPlotAxis::padFlat(AxisSpan span) {
-    if (!(span.max <= span.min)) return span;
-    // A flat trace still needs a scale around it.
-    const double pad = span.min == 0.0 ? 1.0 : std::abs(span.min) * 0.1;
-    return {span.min - pad, span.max + pad};
 }
 
 AxisSpan XYPlotAxis::legible(AxisSpan span) {

@@ -35,8 +35,6 @@ public:
     // Length of the axis on screen, which decides how many graduations fit.
     void setPixelLength(double pixels);
 
-    // An empty or inverted span opened by a tenth of |min| on each side (by one at zero).
-    static AxisSpan padFlat(AxisSpan span);
     // The span within +-1e300 and at least smallestSpanAt() wide, so that every graduation is a
     // distinct double with a label of its own.
     static AxisSpan legible(AxisSpan span);
