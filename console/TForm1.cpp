@@ -1,6 +1,10 @@
 #include "TForm1.h"
 
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
 #include "TDeviceSelector.h"
@@ -9,6 +13,25 @@
 #include "engine/beamforming_engine.h"
 #include "led_matrix_lamp_adapter.h"
 #include "sector_selection.h"
+
+namespace {
+
+// The design's picture, drawn twice as fine where the screen (or the console's zoom) has more
+// than one device pixel per pixel: a label takes its picture as given and would blur it.
+QPixmap designPicture(const QString& resource, qreal devicePixelRatio) {
+    if (devicePixelRatio > 1.0) {
+        QString sharp = resource;
+        sharp.insert(sharp.lastIndexOf(u'.'), QStringLiteral("@2x"));
+        QPixmap fine(sharp);
+        if (!fine.isNull()) {
+            fine.setDevicePixelRatio(2.0);
+            return fine;
+        }
+    }
+    return QPixmap(resource);
+}
+
+}  // namespace
 
 template <class Sender, class Signal>
 void TForm1::wire(Sender* sender, Signal signal, void (TForm1::*handler)()) {
@@ -31,8 +54,18 @@ TForm1::TForm1(QWidget* parent)
     wire(iKnob1, &Knob::positionChanged, &TForm1::posazimuthbrouilleur);
     wire(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     wire(elaborationfaisceaux1, &QAction::triggered, &TForm1::Elabfaisc);
+    // Return presses a focused button on the desktop the design comes from, as Space does;
+    // outside a dialog Qt's buttons take only Space.
+    for (QKeyCombination key : {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter),
+                                QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), Button2);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, Button2, &QPushButton::click);
+    }
 
     configureCharts(*iXYPlot1, *iXYPlot2, *iXYPlot3);
+    Image1->setPixmap(designPicture(QStringLiteral(":/beam_fan.jpg"), devicePixelRatioF()));
+    Image2->setPixmap(designPicture(QStringLiteral(":/weighting_chain.jpg"), devicePixelRatioF()));
     Timer1->setInterval(1000);
     Timer1->setTimerType(Qt::PreciseTimer);
     // Knobs at 0 lie in sector 0, as do the engine's start window and jammer beam: the lamps
@@ -44,6 +77,24 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::fitToScreen() {
+    const QScreen* where = screen();
+    if (where == nullptr) return;
+    const QRect available = where->availableGeometry();
+    // The window manager's frame is known only once the window is mapped; until then allow for
+    // a usual title bar and border.
+    QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) frame = QMargins(8, 38, 8, 8);
+    const QSize room = available.size().shrunkBy(frame);
+    const QSize design(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+    if (design.width() <= room.width() && design.height() <= room.height()) {
+        resize(design);
+        return;
+    }
+    resize(design.boundedTo(room));
+    move(available.topLeft());
+}
 
 void TForm1::runHandler(void (TForm1::*handler)()) {
     try {

@@ -34,6 +34,10 @@ public:
 
     const BeamformingEngine& engine() const { return *engine_; }
 
+    // The design's size, or the screen's available area where that is smaller, so that the
+    // frame and the menu are on screen; the client area then scrolls. Call before showing.
+    void fitToScreen();
+
     // The check boxes and the 32 sliders as they stand now.
     OperatorSettings operatorSettings() const;
     // Sets them; like the operator's changes, this starts no cycle.

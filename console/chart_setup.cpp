@@ -1,6 +1,7 @@
 #include "chart_setup.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <initializer_list>
 #include <span>
@@ -28,29 +29,37 @@ struct ChartLook {
 // Beam i of the engine is channel i, shown to the operator as number i + 1. Only the first
 // title is capitalised; the operators know the chart that way.
 constexpr ChannelLook kBeamChannels[] = {
-    {"Channel[0]", "Faisceau1", 0xFF8080, true},   {"Channel[1]", "faisceau2", 0xFFFF80, true},
-    {"Channel[2]", "faisceau3", 0x80FF80, true},   {"Channel[3]", "faisceau4", 0x00FF80, true},
-    {"Channel[4]", "faisceau5", 0x0080FF, true},   {"Channel[5]", "faisceau6", 0xFF80C0, true},
-    {"Channel[6]", "faisceau7", 0xFF80FF, true},   {"Channel[7]", "faisceau8", 0xFF0000, true},
-    {"Channel[8]", "faisceau9", 0xFFFF00, true},   {"Channel[9]", "faisceau10", 0xFF00FF, true},
-    {"Channel[10]", "faisceau11", 0xFF8000, true}, {"Channel[11]", "faisceau12", 0x0000FF, true},
-    {"Channel[12]", "faisceau13", 0x8000FF, true}, {"Channel[13]", "faisceau14", 0xFFFFFF, true},
-    {"Channel[14]", "faisceau15", 0xC0C0C0, true}, {"Channel[15]", "faisceau16", 0x8080FF, true},
+    {"Channel[0]", QT_TRANSLATE_NOOP("ChartSetup", "Faisceau1"), 0xFF8080, true},
+    {"Channel[1]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau2"), 0xFFFF80, true},
+    {"Channel[2]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau3"), 0x80FF80, true},
+    {"Channel[3]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau4"), 0x00FF80, true},
+    {"Channel[4]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau5"), 0x0080FF, true},
+    {"Channel[5]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau6"), 0xFF80C0, true},
+    {"Channel[6]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau7"), 0xFF80FF, true},
+    {"Channel[7]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau8"), 0xFF0000, true},
+    {"Channel[8]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau9"), 0xFFFF00, true},
+    {"Channel[9]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau10"), 0xFF00FF, true},
+    {"Channel[10]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau11"), 0xFF8000, true},
+    {"Channel[11]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau12"), 0x0000FF, true},
+    {"Channel[12]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau13"), 0x8000FF, true},
+    {"Channel[13]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau14"), 0xFFFFFF, true},
+    {"Channel[14]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau15"), 0xC0C0C0, true},
+    {"Channel[15]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau16"), 0x8080FF, true},
 };
 
 // The envelope and the polar trace are one red line each; a legend entry would say nothing.
 constexpr ChannelLook kSingleChannel[] = {{"Channel 1", "Channel 1", 0xFF0000, false}};
 
 const ChartLook kCharts[] = {
-    {"Beamforming FFT", kBeamChannels, 0, 512, -60, 60, {}},
-    {"Faisceau résultant beamformer",
+    {QT_TRANSLATE_NOOP("ChartSetup", "Beamforming FFT"), kBeamChannels, 0, 512, -60, 60, {}},
+    {QT_TRANSLATE_NOOP("ChartSetup", "Faisceau résultant beamformer"),
      kSingleChannel,
      0,
      511,
      -60,
      60,
      {Button::Resume, Button::Pause}},
-    {"Faisceau résultant",
+    {QT_TRANSLATE_NOOP("ChartSetup", "Faisceau résultant"),
      kSingleChannel,
      0,
      4,
@@ -60,13 +69,14 @@ const ChartLook kCharts[] = {
 };
 
 void apply(const ChartLook& look, XYPlot& plot) {
-    plot.setTitleText(QString::fromUtf8(look.title));
+    // The titles are the design's, in French; translated only when the console speaks English.
+    plot.setTitleText(QCoreApplication::translate("ChartSetup", look.title));
     plot.setChannelCount(static_cast<int>(look.channels.size()));
     for (int i = 0; i < plot.channelCount(); ++i) {
         const ChannelLook& c = look.channels[static_cast<std::size_t>(i)];
         XYPlotChannel& channel = plot.channel(i);
         channel.setName(QString::fromUtf8(c.name));
-        channel.setTitle(QString::fromUtf8(c.title));
+        channel.setTitle(QCoreApplication::translate("ChartSetup", c.title));
         channel.setColor(QColor::fromRgb(c.color));
         channel.setVisibleInLegend(c.inLegend);
     }

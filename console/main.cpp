@@ -1,11 +1,16 @@
 #include <QIcon>
 #include <QTimer>
-#include <cstring>
 #include <exception>
+#include <iostream>
 
 #include "TDeviceSelector.h"
 #include "TForm1.h"
+#include "beamform/command_line.h"
 #include "beamformer_application.h"
+#include "console_look.h"
+#include "console_options.h"
+#include "console_translations.h"
+#include "instrument_accessibility.h"
 #include "instrument_fonts.h"
 
 namespace {
@@ -25,19 +30,37 @@ public:
     }
 };
 
-bool hasArgument(int argc, char** argv, const char* wanted) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], wanted) == 0) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    const ConsoleOptions options = takeConsoleOptions(argc, argv);
+    if (!options.error.empty()) {
+        std::cerr << options.error << "\nTry 'beamformer --help'.\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << consoleUsageText() << std::flush;
+        return std::cout ? 0 : 1;
+    }
+    // Qt reads its scale factor when the application object is made, and from then on lays out
+    // and draws everything in device-independent pixels: text and lines stay sharp.
+    if (options.zoom != 1.0) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom, 'g', 17));
+
     BeamformerApplication application(argc, argv);
+    // What Qt did not take is no option of anyone's.
+    if (argc > 1) {
+        std::cerr << "beamformer: unknown argument \"" << printable(argv[1])
+                  << "\"\nTry 'beamformer --help'.\n";
+        return 2;
+    }
     try {
+        applyDesignLook(application);
         installInstrumentFonts();
+        installInstrumentAccessibility();
+        for (const QString& missing : installConsoleTranslations(application, options.language)) {
+            std::cerr << "beamformer: no translation " << missing.toStdString()
+                      << "; those texts stay in English\n";
+        }
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
         QApplication::setApplicationName(QStringLiteral("beamformer"));
 
@@ -46,8 +69,9 @@ int main(int argc, char** argv) {
         Form1.setDeviceSelector(&DeviceSelector);
 
         QuitAfterFirstPaint firstPaint;
-        if (hasArgument(argc, argv, "--first-paint")) Form1.installEventFilter(&firstPaint);
+        if (options.quitAfterFirstPaint) Form1.installEventFilter(&firstPaint);
 
+        Form1.fitToScreen();
         Form1.show();
         QApplication::exec();
         return 0;

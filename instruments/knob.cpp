@@ -1,5 +1,6 @@
 #include "knob.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,6 +43,10 @@ void Knob::setPosition(double position) {
     if (clamped == position_) return;
     position_ = clamped;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, position_);
+        QAccessible::updateAccessibility(&event);
+    }
     emit positionChanged(position_);
 }
 
@@ -96,9 +101,9 @@ QSize Knob::minimumSizeHint() const {
 }
 
 void Knob::stepBy(double step, int steps) {
-    // Stepping counts whole steps from zero, so repeated presses stay on the decimal grid.
-    const double n = std::round(position_ / step) + steps;
-    setPosition(fromSteps(n, step));
+    // Exactly `steps` steps from where the knob stands (0.6 and Page Up give 1.6), then onto the
+    // arrow keys' grid, counted in whole steps from zero: repeated steps never drift off it.
+    setPosition(snapToGrid(position_ + steps * step, arrowStep_));
 }
 
 void Knob::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #include "led_matrix.h"
 
+#include <QAccessible>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -62,6 +63,10 @@ void LedMatrix::setIndicatorActive(int row, int col, bool lit) {
     if (lit_[i] == lit) return;
     lit_[i] = lit;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, QVariant());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 bool LedMatrix::indicatorActive(int row, int col) const {

@@ -1,5 +1,6 @@
 #include "switch_rocker.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -16,12 +17,22 @@ void SwitchRocker::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
     update();
+    announceState();
 }
 
-void SwitchRocker::flip() {
+void SwitchRocker::toggle() {
     active_ = !active_;
     update();
+    announceState();
     emit changed();
+}
+
+void SwitchRocker::announceState() {
+    if (!QAccessible::isActive()) return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void SwitchRocker::mousePressEvent(QMouseEvent* event) {
@@ -34,13 +45,13 @@ void SwitchRocker::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressed_) return QWidget::mouseReleaseEvent(event);
     pressed_ = false;
     // Like a button: letting go outside the switch cancels the flip.
-    if (rect().contains(event->position().toPoint())) flip();
+    if (rect().contains(event->position().toPoint())) toggle();
     event->accept();
 }
 
 void SwitchRocker::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-        flip();
+        toggle();
         event->accept();
         return;
     }

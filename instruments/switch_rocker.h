@@ -14,6 +14,8 @@ public:
     bool isActive() const { return active_; }
     // No changed() signal.
     void setActive(bool active);
+    // Flips the switch as the operator does: changed() follows.
+    void toggle();
 
     QSize sizeHint() const override { return {20, 53}; }
 
@@ -28,7 +30,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void flip();
+    // Tells assistive technology that the switch moved.
+    void announceState();
+
 
     bool active_ = false;
     bool pressed_ = false;

@@ -1,6 +1,7 @@
 #include "xy_plot.h"
 
 #include <QCategoryAxis>
+#include <QAction>
 #include <QChart>
 #include <QClipboard>
 #include <QDialog>
@@ -78,6 +79,7 @@ XYPlot::XYPlot(QWidget* parent) : QWidget(parent) {
 
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(view_);
+    addKeyActions();
     setChannelCount(1);
     fitAxes();
     updateToolbarState();
@@ -434,12 +436,33 @@ void XYPlot::setCursorActive(bool active) {
         cursorX_ = xAxis_->span().centre();
     }
     toolbar_->setChecked(Button::Cursor, active);
+    for (QAction* key : cursorStepKeys_)
+        key->setEnabled(active);
     refreshDecorations();
 }
 
 void XYPlot::setCursorX(double x) {
     cursorX_ = std::clamp(x, xAxis_->min(), xAxis_->max());
     refreshDecorations();
+}
+
+void XYPlot::stepCursor(int direction) {
+    if (direction == 0) return;
+    const double lo = xAxis_->min();
+    const double hi = xAxis_->max();
+    std::optional<double> next;
+    for (const auto& t : channels_) {
+        if (!t->channel->isVisible()) continue;
+        // The drawn points: while paused they are what the operator sees.
+        for (const QPointF& p : t->series->points()) {
+            const double x = p.x();
+            if (!(x >= lo && x <= hi)) continue;
+            const bool ahead = direction > 0 ? x > cursorX_ : x < cursorX_;
+            if (!ahead) continue;
+            if (!next || (direction > 0 ? x < *next : x > *next)) next = x;
+        }
+    }
+    if (next) setCursorX(*next);
 }
 
 // ---- What is drawn over the chart: legend, cursor readout, status tag
@@ -536,6 +559,44 @@ void XYPlot::onToolbar(Button button, bool checked) {
     }
 }
 
+void XYPlot::addKeyActions() {
+    const auto onKeys = [this](std::initializer_list<QKeySequence> keys, auto handler) {
+        auto* action = new QAction(this);
+        action->setShortcuts(QList<QKeySequence>(keys));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+        return action;
+    };
+    onKeys({Qt::Key_P}, [this] {
+        const Button wanted = paused_ ? Button::Resume : Button::Pause;
+        if (buttonShown(wanted)) onToolbar(wanted, false);
+    });
+    // "=" is "+" without Shift on many keyboards.
+    onKeys({Qt::Key_Plus, Qt::Key_Equal}, [this] {
+        if (buttonShown(Button::ZoomIn)) zoomIn();
+    });
+    onKeys({Qt::Key_Minus}, [this] {
+        if (buttonShown(Button::ZoomOut)) zoomOut();
+    });
+    onKeys({Qt::Key_0}, [this] {
+        if (buttonShown(Button::ZoomOut) && zoomed_) zoomReset();
+    });
+    onKeys({Qt::Key_C}, [this] {
+        if (buttonShown(Button::Cursor)) setCursorActive(!cursorActive_);
+    });
+    onKeys({QKeySequence::Copy}, [this] {
+        if (buttonShown(Button::Copy)) copyToClipboard();
+    });
+    onKeys({QKeySequence::Save}, [this] {
+        if (buttonShown(Button::Save)) saveWithDialog();
+    });
+    cursorStepKeys_ = {onKeys({Qt::Key_Left}, [this] { stepCursor(-1); }),
+                       onKeys({Qt::Key_Right}, [this] { stepCursor(1); })};
+    for (QAction* key : cursorStepKeys_)
+        key->setEnabled(false);
+}
+
 void XYPlot::openEditDialog() {
     XYPlotSettings s;
     s.title = titleText();
@@ -564,10 +625,12 @@ void XYPlot::openEditDialog() {
 // ---- Copy and save
 
 QPixmap XYPlot::picture() {
-    // The toolbar is a control, not part of the measurement.
+    // The toolbar and the focus mark are controls, not part of the measurement.
     const bool toolbarWasVisible = toolbar_->isVisible();
     toolbar_->hide();
+    view_->setFocusMarkShown(false);
     const QPixmap pixmap = view_->grab();
+    view_->setFocusMarkShown(true);
     toolbar_->setVisible(toolbarWasVisible);
     return pixmap;
 }

@@ -10,6 +10,7 @@
 #include "xy_plot_axis.h"
 #include "xy_plot_channel.h"
 
+class QAction;
 class QChart;
 class QChartView;
 class QIODevice;
@@ -113,6 +114,9 @@ public:
     bool isCursorActive() const { return cursorActive_; }
     double cursorX() const { return cursorX_; }
     void setCursorX(double x);
+    // Moves the cursor to the nearest drawn point of a shown channel to its right (direction
+    // > 0) or left, within the view; stays where it is when there is none.
+    void stepCursor(int direction);
 
     // Every channel's points as CSV: "channel,title,x,y" then one row per point.
     void writeCsv(QIODevice& device) const;
@@ -175,6 +179,9 @@ private:
     std::optional<View> dataBounds() const;
     void updateToolbarState();
     void onToolbar(Button button, bool checked);
+    // The toolbar's actions on keys, for a focused chart: P, +, -, 0, C, Left, Right, Ctrl+C,
+    // Ctrl+S. A key does what its button would, and nothing where the button is hidden.
+    void addKeyActions();
     void refreshDecorations();
     QString statusText() const;
 
@@ -191,4 +198,6 @@ private:
     bool zoomed_ = false;
     bool cursorActive_ = false;
     double cursorX_ = 0.0;
+    // Left and Right: live only while the cursor is on, so that they move nothing else.
+    std::vector<QAction*> cursorStepKeys_;
 };

@@ -10,26 +10,28 @@ constexpr int indexOf(XYPlot::Button b) {
     return static_cast<int>(b);
 }
 
+// The keys are those a focused chart takes (see XYPlot's key actions).
 const char* toolTipOf(XYPlot::Button b) {
     switch (b) {
         case XYPlot::Button::Resume:
-            return "Resume: show the latest data";
+            return QT_TRANSLATE_NOOP("XYPlotToolbar", "Resume: show the latest data (P)");
         case XYPlot::Button::Pause:
-            return "Pause: freeze the picture";
+            return QT_TRANSLATE_NOOP("XYPlotToolbar", "Pause: freeze the picture (P)");
         case XYPlot::Button::ZoomOut:
-            return "Zoom out";
+            return QT_TRANSLATE_NOOP("XYPlotToolbar", "Zoom out (-); full view (0)");
         case XYPlot::Button::ZoomIn:
-            return "Zoom in";
+            return QT_TRANSLATE_NOOP("XYPlotToolbar", "Zoom in (+)");
         case XYPlot::Button::ZoomBox:
-            return "Zoom box: drag a rectangle";
+            return QT_TRANSLATE_NOOP("XYPlotToolbar", "Zoom box: drag a rectangle");
         case XYPlot::Button::Cursor:
-            return "Data cursor";
+            return QT_TRANSLATE_NOOP("XYPlotToolbar",
+                                     "Data cursor (C); Left and Right move it from point to point");
         case XYPlot::Button::Edit:
-            return "Edit the chart";
+            return QT_TRANSLATE_NOOP("XYPlotToolbar", "Edit the chart");
         case XYPlot::Button::Copy:
-            return "Copy the picture";
+            return QT_TRANSLATE_NOOP("XYPlotToolbar", "Copy the picture (Ctrl+C)");
         case XYPlot::Button::Save:
-            return "Save as PNG or CSV";
+            return QT_TRANSLATE_NOOP("XYPlotToolbar", "Save as PNG or CSV (Ctrl+S)");
     }
     return "";
 }
@@ -71,7 +73,7 @@ XYPlotToolbar::XYPlotToolbar(QWidget* parent) : QWidget(parent) {
         b->setIcon(xyPlotIcon(which));
         b->setIconSize(QSize(14, 14));
         b->setFixedSize(kButtonSize, kButtonSize);
-        b->setToolTip(QString::fromLatin1(toolTipOf(which)));
+        b->setToolTip(tr(toolTipOf(which)));
         b->setCheckable(which == XYPlot::Button::ZoomBox || which == XYPlot::Button::Cursor);
         b->setObjectName(QString::fromLatin1(objectNameOf(which)));
         // Flat on the dark chart; a faint plate shows under the mouse and when latched.

@@ -75,6 +75,22 @@ void XYPlotView::setZoomBoxMode(bool on) {
     viewport()->update();
 }
 
+void XYPlotView::setFocusMarkShown(bool shown) {
+    focusMarkShown_ = shown;
+    viewport()->update();
+}
+
+void XYPlotView::focusInEvent(QFocusEvent* event) {
+    QChartView::focusInEvent(event);
+    // The view paints through its viewport, which a focus change alone does not repaint.
+    viewport()->update();
+}
+
+void XYPlotView::focusOutEvent(QFocusEvent* event) {
+    QChartView::focusOutEvent(event);
+    viewport()->update();
+}
+
 QPointF XYPlotView::toValue(const QPointF& viewPoint) const {
     const QRectF plot = chart()->plotArea();
     const QPointF scene = mapToScene(viewPoint.toPoint());
@@ -166,6 +182,14 @@ void XYPlotView::drawForeground(QPainter* painter, const QRectF& rect) {
         p.setBrush(QColor(40, 30, 0, 220));
         p.drawRect(tag);
         p.drawText(tag, Qt::AlignCenter, status_);
+    }
+    if (hasFocus() && focusMarkShown_) {
+        // Round the whole chart, in the selection colour: the keys go here.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(mapToScene(viewport()->rect()).boundingRect().adjusted(1, 1, -1, -1));
+        p.setRenderHint(QPainter::Antialiasing, true);
     }
     if (boxDragging_) {
         const QRectF box = QRectF(mapToScene(boxStart_.toPoint()), mapToScene(boxEnd_.toPoint()))

@@ -35,6 +35,9 @@ public:
     void setZoomBoxMode(bool on);
     bool zoomBoxMode() const { return zoomBoxMode_; }
 
+    // The focus mark round the chart; off while the chart is grabbed as a picture.
+    void setFocusMarkShown(bool shown);
+
     QPointF toValue(const QPointF& viewPoint) const;
     QPointF toView(const QPointF& value) const;
 
@@ -47,6 +50,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void paintCursor(QPainter& p) const;
@@ -61,6 +66,7 @@ private:
     QString cursorXText_;
     std::vector<Reading> readings_;
     QString status_;
+    bool focusMarkShown_ = true;
     bool zoomBoxMode_ = false;
     bool boxDragging_ = false;
     QPointF boxStart_;

@@ -162,7 +162,9 @@ TEST_F(FormDesignTest, EveryControlHasItsTypeParentPlaceAndSize) {
         EXPECT_EQ(w->geometry(), QRect(p.x, p.y, p.width, p.height));
         EXPECT_TRUE(w->isVisible());
     }
-    EXPECT_EQ(form.centralWidget(), form.centralwidget);
+    // The design area scrolls inside the window when the window is smaller than the design.
+    EXPECT_EQ(form.centralWidget(), form.clientScroll);
+    EXPECT_EQ(form.clientScroll->widget(), form.centralwidget);
 }
 
 TEST_F(FormDesignTest, PanelsAreRaisedAndStripsSunken) {
@@ -330,6 +332,7 @@ TEST_F(FormDesignTest, TextDisplayIsLimeOnBlack) {
 TEST_F(FormDesignTest, WindowFrameAndClientArea) {
     EXPECT_EQ(form.windowTitle(),
               QStringLiteral("Formation du faisceau par le calcul en réception MIMO"));
+    EXPECT_EQ(form.centralwidget->size(), QSize(1288, 741));
     EXPECT_EQ(form.centralWidget()->size(), QSize(1288, 741));
     EXPECT_EQ(form.centralWidget()->y(), form.menuBar()->height());
     EXPECT_EQ(form.font().family(), QStringLiteral("Tahoma"));

@@ -1,5 +1,7 @@
 // Draws the two explanatory pictures of the main window and the application icon:
-//   artwork OUTDIR   writes beam_fan.jpg, weighting_chain.jpg and icon.png into OUTDIR.
+//   artwork OUTDIR   writes beam_fan.jpg, weighting_chain.jpg and icon.png into OUTDIR, and the
+//                    same drawings at twice the resolution as beam_fan@2x.jpg and so on, which
+//                    Qt shows on screens (or zooms) of more than one device pixel per pixel.
 // The outputs are committed in console/resources/; run this again only to change the artwork.
 
 #include <QDir>
@@ -87,10 +89,11 @@ QPainterPath lobePath(QPointF origin, double length, double axisDegrees, double 
 // paler neighbours continuing the fan on both sides, the horizon, the two sector limits and
 // the antenna's axis at 27.3 degrees. The window shows only the top 266 rows and writes
 // "16 faisceaux virtuels" over the upper right corner, so both are kept free of drawing.
-QImage drawBeamFan() {
-    QImage image(326, 309, QImage::Format_RGB32);
+QImage drawBeamFan(int scale) {
+    QImage image(326 * scale, 309 * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -160,10 +163,11 @@ QImage drawBeamFan() {
 // One channel's weighting: the signal goes down through a phase shifter (a circle, "P") and a
 // variable attenuator (a tall rectangle, "A"), each crossed by the diagonal arrow of an
 // adjustable element. The window shows only the left 92 columns and the top 225 rows.
-QImage drawWeightingChain() {
-    QImage image(108, 229, QImage::Format_RGB32);
+QImage drawWeightingChain(int scale) {
+    QImage image(108 * scale, 229 * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -207,10 +211,11 @@ QImage drawWeightingChain() {
 }
 
 // The application icon: a line drawing of a fan of beam lobes, in black on white.
-QImage drawIcon() {
-    QImage image(128, 128, QImage::Format_ARGB32);
+QImage drawIcon(int scale) {
+    QImage image(128 * scale, 128 * scale, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
 
     const QPointF origin(18.0, 110.0);
@@ -251,10 +256,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "artwork: cannot create %s\n", qPrintable(out.path()));
         return 1;
     }
-    bool ok = save(drawBeamFan(), out.filePath(QStringLiteral("beam_fan.jpg")), "JPG", 98);
-    ok = save(drawWeightingChain(), out.filePath(QStringLiteral("weighting_chain.jpg")), "JPG",
-              98) &&
-         ok;
-    ok = save(drawIcon(), out.filePath(QStringLiteral("icon.png")), "PNG", -1) && ok;
+    bool ok = true;
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        const auto path = [&](const char* base, const char* extension) {
+            return out.filePath(QString::fromLatin1(base) + suffix + QString::fromLatin1(extension));
+        };
+        ok = save(drawBeamFan(scale), path("beam_fan", ".jpg"), "JPG", 98) && ok;
+        ok = save(drawWeightingChain(scale), path("weighting_chain", ".jpg"), "JPG", 98) && ok;
+        ok = save(drawIcon(scale), path("icon", ".png"), "PNG", -1) && ok;
+    }
     return ok ? 0 : 1;
 }

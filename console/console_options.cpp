@@ -1,0 +1,109 @@
+#include "console_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "beamform/command_line.h"
+
+namespace {
+
+constexpr double kLargestZoom = 3.0;
+
+bool parseZoom(std::string_view text, double& zoom) {
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return false;
+    if (!(value >= 1.0 && value <= kLargestZoom)) return false;
+    zoom = value;
+    return true;
+}
+
+// "--name value" or "--name=value": the value, and how many arguments the option took.
+struct Valued {
+    bool matched = false;
+    bool missing = false;
+    std::string_view value;
+    int taken = 0;
+};
+
+Valued valued(std::string_view name, int i, int argc, char** argv) {
+    const std::string_view arg = argv[i];
+    if (arg == name) {
+        if (i + 1 >= argc) return {true, true, {}, 1};
+        return {true, false, argv[i + 1], 2};
+    }
+    if (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
+        arg[name.size()] == '=') {
+        return {true, false, arg.substr(name.size() + 1), 1};
+    }
+    return {};
+}
+
+std::string refused(std::string_view what) {
+    return "beamformer: " + printable(std::string(what));
+}
+
+}  // namespace
+
+const char* consoleUsageText() {
+    return "Usage: beamformer [options]\n"
+           "Shows the beamforming console.\n"
+           "\n"
+           "  --zoom F     the whole console F times larger, F from 1 to 3 (1.5, 2, ...)\n"
+           "  --lang L     fr (the default) or en\n"
+           "  --help       print this text\n"
+           "\n"
+           "Qt's own options (-platform, -style, ...) are accepted as well.\n";
+}
+
+ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
+    ConsoleOptions options;
+    int kept = 1;
+    for (int i = 1; i < argc;) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            ++i;
+            continue;
+        }
+        if (arg == "--first-paint") {
+            options.quitAfterFirstPaint = true;
+            ++i;
+            continue;
+        }
+        if (const Valued zoom = valued("--zoom", i, argc, argv); zoom.matched) {
+            if (zoom.missing) {
+                options.error = refused("--zoom needs a factor from 1 to 3");
+            } else if (!parseZoom(zoom.value, options.zoom)) {
+                options.error = refused("--zoom takes a factor from 1 to 3, not \"" +
+                                        std::string(zoom.value) + "\"");
+            }
+            if (!options.error.empty()) return options;
+            i += zoom.taken;
+            continue;
+        }
+        if (const Valued lang = valued("--lang", i, argc, argv); lang.matched) {
+            if (lang.missing) {
+                options.error = refused("--lang needs fr or en");
+                return options;
+            }
+            if (lang.value == "fr") {
+                options.language = ConsoleOptions::Language::French;
+            } else if (lang.value == "en") {
+                options.language = ConsoleOptions::Language::English;
+            } else {
+                options.error =
+                    refused("--lang takes fr or en, not \"" + std::string(lang.value) + "\"");
+                return options;
+            }
+            i += lang.taken;
+            continue;
+        }
+        argv[kept++] = argv[i++];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return options;
+}

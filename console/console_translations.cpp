@@ -1,0 +1,41 @@
+#include "console_translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+// Loads `file` from `folder` into a translator owned by the application.
+bool install(QCoreApplication& application, const QString& file, const QString& folder) {
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(file, folder)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+}  // namespace
+
+QStringList installConsoleTranslations(QCoreApplication& application,
+                                       ConsoleOptions::Language language) {
+    // Compiled in: the console finds them wherever it is installed.
+    const QString ours = QStringLiteral(":/i18n");
+    const QString qts = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    struct File {
+        QString name;
+        QString folder;
+    };
+    const QList<File> files =
+        language == ConsoleOptions::Language::English
+            ? QList<File>{{QStringLiteral("console_en"), ours}}
+            : QList<File>{{QStringLiteral("instruments_fr"), ours},
+                          {QStringLiteral("qtbase_fr"), qts}};
+    QStringList missing;
+    for (const File& f : files) {
+        if (!install(application, f.name, f.folder)) missing << f.folder + u'/' + f.name;
+    }
+    return missing;
+}

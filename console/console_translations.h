@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+#include "console_options.h"
+
+class QCoreApplication;
+
+// Puts the console in one language. French: the console's own captions are French already;
+// the instruments' texts and Qt's own (file dialog, message-box buttons, context menus) come
+// from their French translations. English: the console's captions are translated, the rest is
+// English as written. The system's locale plays no part.
+//
+// Returns the translation files that could not be loaded (Qt's French texts are a separate
+// Debian package); the console then shows those texts in English.
+QStringList installConsoleTranslations(QCoreApplication& application,
+                                       ConsoleOptions::Language language);

@@ -1,0 +1,580 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
+<context>
+    <name>ChartSetup</name>
+    <message>
+        <location filename="../chart_setup.cpp" line="32"/>
+        <source>Faisceau1</source>
+        <translation>Beam1</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="33"/>
+        <source>faisceau2</source>
+        <translation>beam2</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="34"/>
+        <source>faisceau3</source>
+        <translation>beam3</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="35"/>
+        <source>faisceau4</source>
+        <translation>beam4</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="36"/>
+        <source>faisceau5</source>
+        <translation>beam5</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="37"/>
+        <source>faisceau6</source>
+        <translation>beam6</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="38"/>
+        <source>faisceau7</source>
+        <translation>beam7</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="39"/>
+        <source>faisceau8</source>
+        <translation>beam8</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="40"/>
+        <source>faisceau9</source>
+        <translation>beam9</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="41"/>
+        <source>faisceau10</source>
+        <translation>beam10</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="42"/>
+        <source>faisceau11</source>
+        <translation>beam11</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="43"/>
+        <source>faisceau12</source>
+        <translation>beam12</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="44"/>
+        <source>faisceau13</source>
+        <translation>beam13</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="45"/>
+        <source>faisceau14</source>
+        <translation>beam14</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="46"/>
+        <source>faisceau15</source>
+        <translation>beam15</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="47"/>
+        <source>faisceau16</source>
+        <translation>beam16</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="54"/>
+        <source>Beamforming FFT</source>
+        <translation>Beamforming FFT</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="55"/>
+        <source>Faisceau résultant beamformer</source>
+        <translation>Beamformer resultant beam</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="62"/>
+        <source>Faisceau résultant</source>
+        <translation>Resultant beam</translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceSelector</name>
+    <message>
+        <location filename="../TDeviceSelector.ui" line="31"/>
+        <source>Principe du beamformer</source>
+        <translation>Beamformer principle</translation>
+    </message>
+    <message>
+        <location filename="../TDeviceSelector.ui" line="52"/>
+        <source>Réalisée par J. Martin</source>
+        <translation>Made by J. Martin</translation>
+    </message>
+    <message>
+        <location filename="../TDeviceSelector.ui" line="77"/>
+        <source>Aout 2012</source>
+        <translation>August 2012</translation>
+    </message>
+    <message>
+        <location filename="../TDeviceSelector.ui" line="102"/>
+        <source>Laboratoire Radar et Télécoms</source>
+        <translation>Radar and Telecoms Laboratory</translation>
+    </message>
+    <message>
+        <location filename="../TDeviceSelector.ui" line="121"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../TForm1.ui" line="8"/>
+        <source>Formation du faisceau par le calcul en réception MIMO</source>
+        <translation>Digital receive beamforming, MIMO</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="19"/>
+        <source>Console de formation de faisceau</source>
+        <translation>Beamforming console</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="28"/>
+        <source>Beamforming FFT</source>
+        <translation>Beamforming FFT</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="29"/>
+        <source>Niveaux des 16 faisceaux en dB</source>
+        <translation>Levels of the 16 beams in dB</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="39"/>
+        <source>Angle 0</source>
+        <translation>Angle 0</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="43"/>
+        <source>Secteur mobile en cours de traitement</source>
+        <translation>Sector of the mobile being processed</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="44"/>
+        <source>Secteur de la cible, de 0 à 15</source>
+        <translation>Target sector, 0 to 15</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="57"/>
+        <source>Secteur mobile en attente</source>
+        <translation>Sector of the waiting mobile</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="58"/>
+        <source>Secteur du brouilleur, de 0 à 15</source>
+        <translation>Jammer sector, 0 to 15</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="74"/>
+        <location filename="../TForm1.ui" line="298"/>
+        <source>angle 90</source>
+        <translation>angle 90</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="88"/>
+        <source>Position téléphones mobiles</source>
+        <translation>Mobile phone positions</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="96"/>
+        <location filename="../TForm1.ui" line="104"/>
+        <source>gisement mobile</source>
+        <translation>mobile bearing</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="112"/>
+        <source>en cours de traitement</source>
+        <translation>being processed</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="120"/>
+        <source>en attente</source>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="124"/>
+        <source>Gisement mobile en cours de traitement</source>
+        <translation>Bearing of the mobile being processed</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="125"/>
+        <source>Azimut de la cible, de 0 à 90 degrés</source>
+        <translation>Target azimuth, 0 to 90 degrees</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="139"/>
+        <source>Gisement mobile en attente</source>
+        <translation>Bearing of the waiting mobile</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="140"/>
+        <source>Azimut du brouilleur, de 0 à 90 degrés</source>
+        <translation>Jammer azimuth, 0 to 90 degrees</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="165"/>
+        <source>Paramétrage  Faisceau</source>
+        <translation>Beam  settings</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="169"/>
+        <location filename="../TForm1.ui" line="188"/>
+        <source>fenetre hanning</source>
+        <translation>Hann window</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="170"/>
+        <source>Pondération de Hann sur les 32 éléments</source>
+        <translation>Hann weighting over the 32 elements</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="177"/>
+        <location filename="../TForm1.ui" line="195"/>
+        <source>Analyse interférence</source>
+        <translation>Interference analysis</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="178"/>
+        <source>Calcule les 16 faisceaux, sans suppression du brouilleur</source>
+        <translation>Computes all 16 beams, without jammer suppression</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="203"/>
+        <location filename="../TForm1.ui" line="207"/>
+        <source>Autoadaptation</source>
+        <translation>Auto-adaptation</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="208"/>
+        <source>Balayage automatique : un calcul par seconde</source>
+        <translation>Automatic scan: one computation per second</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="226"/>
+        <source>Mode manuel</source>
+        <translation>Manual mode</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="230"/>
+        <location filename="../TForm1.ui" line="235"/>
+        <source>calcul</source>
+        <translation>compute</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="231"/>
+        <source>Un calcul en mode manuel</source>
+        <translation>One computation in manual mode</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="241"/>
+        <location filename="../TForm1.ui" line="253"/>
+        <source>16 faisceaux virtuels</source>
+        <translation>16 virtual beams</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="257"/>
+        <source>Chaîne de pondération</source>
+        <translation>Weighting chain</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="269"/>
+        <source>A réglage amplitude</source>
+        <translation>A amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="276"/>
+        <source>P réglage phase</source>
+        <translation>P phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="280"/>
+        <source>Faisceau résultant beamformer</source>
+        <translation>Beamformer resultant beam</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="281"/>
+        <source>Faisceau résultant en dB</source>
+        <translation>Resultant beam in dB</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="291"/>
+        <source>angle 0</source>
+        <translation>angle 0</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="302"/>
+        <source>Puissance de calcul</source>
+        <translation>Computing power</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="307"/>
+        <source>Puissance calcul formation faisceaux FFT 24 10MOPS N.log(N)</source>
+        <translation>FFT beamforming computing power 24 10MOPS N.log(N)</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="318"/>
+        <source>Faisceau résultant</source>
+        <translation>Resultant beam</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="319"/>
+        <source>Tracé polaire du faisceau résultant</source>
+        <translation>Polar plot of the resultant beam</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="336"/>
+        <source>Pondération des faisceaux virtuels</source>
+        <translation>Virtual beam weighting</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="356"/>
+        <location filename="../TForm1.ui" line="419"/>
+        <location filename="../TForm1.ui" line="482"/>
+        <location filename="../TForm1.ui" line="545"/>
+        <location filename="../TForm1.ui" line="608"/>
+        <location filename="../TForm1.ui" line="671"/>
+        <location filename="../TForm1.ui" line="734"/>
+        <location filename="../TForm1.ui" line="797"/>
+        <location filename="../TForm1.ui" line="860"/>
+        <location filename="../TForm1.ui" line="923"/>
+        <location filename="../TForm1.ui" line="986"/>
+        <location filename="../TForm1.ui" line="1049"/>
+        <location filename="../TForm1.ui" line="1112"/>
+        <location filename="../TForm1.ui" line="1175"/>
+        <location filename="../TForm1.ui" line="1238"/>
+        <location filename="../TForm1.ui" line="1301"/>
+        <source>Faisceau</source>
+        <translation>Beam</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="374"/>
+        <source>Amplitude faisceau 1</source>
+        <translation>Beam 1 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="375"/>
+        <location filename="../TForm1.ui" line="438"/>
+        <location filename="../TForm1.ui" line="501"/>
+        <location filename="../TForm1.ui" line="564"/>
+        <location filename="../TForm1.ui" line="627"/>
+        <location filename="../TForm1.ui" line="690"/>
+        <location filename="../TForm1.ui" line="753"/>
+        <location filename="../TForm1.ui" line="816"/>
+        <location filename="../TForm1.ui" line="879"/>
+        <location filename="../TForm1.ui" line="942"/>
+        <location filename="../TForm1.ui" line="1005"/>
+        <location filename="../TForm1.ui" line="1068"/>
+        <location filename="../TForm1.ui" line="1131"/>
+        <location filename="../TForm1.ui" line="1194"/>
+        <location filename="../TForm1.ui" line="1257"/>
+        <location filename="../TForm1.ui" line="1320"/>
+        <source>Pondération en amplitude : pleine en haut, nulle en bas</source>
+        <translation>Amplitude weighting: full at the top, none at the bottom</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="388"/>
+        <source>Phase faisceau 1</source>
+        <translation>Beam 1 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="389"/>
+        <location filename="../TForm1.ui" line="452"/>
+        <location filename="../TForm1.ui" line="515"/>
+        <location filename="../TForm1.ui" line="578"/>
+        <location filename="../TForm1.ui" line="641"/>
+        <location filename="../TForm1.ui" line="704"/>
+        <location filename="../TForm1.ui" line="767"/>
+        <location filename="../TForm1.ui" line="830"/>
+        <location filename="../TForm1.ui" line="893"/>
+        <location filename="../TForm1.ui" line="956"/>
+        <location filename="../TForm1.ui" line="1019"/>
+        <location filename="../TForm1.ui" line="1082"/>
+        <location filename="../TForm1.ui" line="1145"/>
+        <location filename="../TForm1.ui" line="1208"/>
+        <location filename="../TForm1.ui" line="1271"/>
+        <location filename="../TForm1.ui" line="1334"/>
+        <source>Pondération en phase : de 0 degré en haut à 90 degrés en bas</source>
+        <translation>Phase weighting: from 0 degrees at the top to 90 degrees at the bottom</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="437"/>
+        <source>Amplitude faisceau 2</source>
+        <translation>Beam 2 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="451"/>
+        <source>Phase faisceau 2</source>
+        <translation>Beam 2 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="500"/>
+        <source>Amplitude faisceau 3</source>
+        <translation>Beam 3 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="514"/>
+        <source>Phase faisceau 3</source>
+        <translation>Beam 3 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="563"/>
+        <source>Amplitude faisceau 4</source>
+        <translation>Beam 4 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="577"/>
+        <source>Phase faisceau 4</source>
+        <translation>Beam 4 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="626"/>
+        <source>Amplitude faisceau 5</source>
+        <translation>Beam 5 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="640"/>
+        <source>Phase faisceau 5</source>
+        <translation>Beam 5 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="689"/>
+        <source>Amplitude faisceau 6</source>
+        <translation>Beam 6 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="703"/>
+        <source>Phase faisceau 6</source>
+        <translation>Beam 6 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="752"/>
+        <source>Amplitude faisceau 7</source>
+        <translation>Beam 7 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="766"/>
+        <source>Phase faisceau 7</source>
+        <translation>Beam 7 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="815"/>
+        <source>Amplitude faisceau 8</source>
+        <translation>Beam 8 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="829"/>
+        <source>Phase faisceau 8</source>
+        <translation>Beam 8 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="878"/>
+        <source>Amplitude faisceau 9</source>
+        <translation>Beam 9 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="892"/>
+        <source>Phase faisceau 9</source>
+        <translation>Beam 9 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="941"/>
+        <source>Amplitude faisceau 10</source>
+        <translation>Beam 10 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="955"/>
+        <source>Phase faisceau 10</source>
+        <translation>Beam 10 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1004"/>
+        <source>Amplitude faisceau 11</source>
+        <translation>Beam 11 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1018"/>
+        <source>Phase faisceau 11</source>
+        <translation>Beam 11 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1067"/>
+        <source>Amplitude faisceau 12</source>
+        <translation>Beam 12 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1081"/>
+        <source>Phase faisceau 12</source>
+        <translation>Beam 12 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1130"/>
+        <source>Amplitude faisceau 13</source>
+        <translation>Beam 13 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1144"/>
+        <source>Phase faisceau 13</source>
+        <translation>Beam 13 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1193"/>
+        <source>Amplitude faisceau 14</source>
+        <translation>Beam 14 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1207"/>
+        <source>Phase faisceau 14</source>
+        <translation>Beam 14 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1256"/>
+        <source>Amplitude faisceau 15</source>
+        <translation>Beam 15 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1270"/>
+        <source>Phase faisceau 15</source>
+        <translation>Beam 15 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1319"/>
+        <source>Amplitude faisceau 16</source>
+        <translation>Beam 16 amplitude</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1333"/>
+        <source>Phase faisceau 16</source>
+        <translation>Beam 16 phase</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1355"/>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1360"/>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1370"/>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1373"/>
+        <source>elaboration faisceaux</source>
+        <translation>beam elaboration</translation>
+    </message>
+</context>
+</TS>
