@@ -9,6 +9,8 @@
 #include <string>
 
 #include "TForm1.h"
+#include "console_look.h"
+#include "console_translations.h"
 #include "instrument_fonts.h"
 #include "whole_file.h"
 #include "xy_plot/chart_flush_watch.h"
@@ -38,6 +40,11 @@ std::unique_ptr<QApplication> makeApplicationIfNone() {
 
 std::optional<std::string> writeConsoleSnapshot(const SnapshotRequest& request) {
     const std::unique_ptr<QApplication> ownApplication = makeApplicationIfNone();
+    // The picture shows the console as it starts: its look, its language.
+    if (ownApplication) {
+        applyDesignLook(*ownApplication);
+        installConsoleTranslations(*ownApplication, ConsoleOptions::Language::French);
+    }
     installInstrumentFonts();
 
     TForm1 form;

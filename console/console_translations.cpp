@@ -6,9 +6,13 @@
 
 namespace {
 
+// Marks the translators installed here, so that a second call replaces them.
+const char* const kOurs = "consoleTranslation";
+
 // Loads `file` from `folder` into a translator owned by the application.
 bool install(QCoreApplication& application, const QString& file, const QString& folder) {
     auto* translator = new QTranslator(&application);
+    translator->setObjectName(QLatin1String(kOurs));
     if (!translator->load(file, folder)) {
         delete translator;
         return false;
@@ -28,11 +32,15 @@ QStringList installConsoleTranslations(QCoreApplication& application,
         QString name;
         QString folder;
     };
-    const QList<File> files =
-        language == ConsoleOptions::Language::English
-            ? QList<File>{{QStringLiteral("console_en"), ours}}
-            : QList<File>{{QStringLiteral("instruments_fr"), ours},
-                          {QStringLiteral("qtbase_fr"), qts}};
+    const QList<File> files = language == ConsoleOptions::Language::English
+                                  ? QList<File>{{QStringLiteral("console_en"), ours}}
+                                  : QList<File>{{QStringLiteral("instruments_fr"), ours},
+                                                {QStringLiteral("qtbase_fr"), qts}};
+    for (QTranslator* earlier :
+         application.findChildren<QTranslator*>(QLatin1String(kOurs), Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(earlier);
+        delete earlier;
+    }
     QStringList missing;
     for (const File& f : files) {
         if (!install(application, f.name, f.folder)) missing << f.folder + u'/' + f.name;

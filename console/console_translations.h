@@ -11,6 +11,7 @@ class QCoreApplication;
 // from their French translations. English: the console's captions are translated, the rest is
 // English as written. The system's locale plays no part.
 //
+// Called again, it replaces the language it set before; windows already built keep their texts.
 // Returns the translation files that could not be loaded (Qt's French texts are a separate
 // Debian package); the console then shows those texts in English.
 QStringList installConsoleTranslations(QCoreApplication& application,

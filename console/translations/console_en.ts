@@ -241,7 +241,7 @@
         <location filename="../TForm1.ui" line="177"/>
         <location filename="../TForm1.ui" line="195"/>
         <source>Analyse interférence</source>
-        <translation>Interference analysis</translation>
+        <translation>Interference scan</translation>
     </message>
     <message>
         <location filename="../TForm1.ui" line="178"/>
@@ -252,7 +252,7 @@
         <location filename="../TForm1.ui" line="203"/>
         <location filename="../TForm1.ui" line="207"/>
         <source>Autoadaptation</source>
-        <translation>Auto-adaptation</translation>
+        <translation>Auto-adapt</translation>
     </message>
     <message>
         <location filename="../TForm1.ui" line="208"/>

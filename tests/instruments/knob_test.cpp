@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
+#include <functional>
 #include <ostream>
 
 #include "knob_geometry.h"
@@ -20,7 +21,7 @@ namespace {
 
 // The knob as the console configures it.
 class KnobTest : public ::testing::Test {
-protected:
+public:
     KnobTest() {
         knob.resize(111, 109);
         knob.setPositionMax(90);
@@ -146,6 +147,54 @@ TEST_F(KnobTest, WheelStepsByWholeNotches) {
     wheel(60);
     EXPECT_EQ(knob.position(), 4.0);
 }
+
+// A page key or a wheel notch adds one step to where the knob stands, then lands on the arrow
+// grid and in the range; the old arithmetic snapped to the page grid (0.6 -> 2.0).
+struct StepCase {
+    const char* what;
+    double from;
+    std::function<void(KnobTest&)> act;
+    int times;
+    double to;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class KnobSteps : public KnobTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(KnobSteps, OneStepFromWhereItStandsOnTheTenthGrid) {
+    const StepCase& c = GetParam();
+    knob.setPosition(c.from);
+    for (int i = 0; i < c.times; ++i)
+        c.act(*this);
+    EXPECT_EQ(knob.position(), c.to);
+}
+
+const auto pageUp = [](KnobTest& t) { QTest::keyClick(&t.knob, Qt::Key_PageUp); };
+const auto pageDown = [](KnobTest& t) { QTest::keyClick(&t.knob, Qt::Key_PageDown); };
+const auto notchUp = [](KnobTest& t) { t.wheel(120); };
+const auto notchDown = [](KnobTest& t) { t.wheel(-120); };
+const auto arrowUp = [](KnobTest& t) { QTest::keyClick(&t.knob, Qt::Key_Up); };
+
+INSTANTIATE_TEST_SUITE_P(
+    PageAndWheel, KnobSteps,
+    ::testing::Values(StepCase{"page up from 0.6", 0.6, pageUp, 1, 1.6},
+                      StepCase{"page down from 10.3", 10.3, pageDown, 1, 9.3},
+                      StepCase{"notch up from 0.6", 0.6, notchUp, 1, 1.6},
+                      StepCase{"notch down from 45.7", 45.7, notchDown, 1, 44.7},
+                      // A drag can leave any position; the step rounds it to the grid.
+                      StepCase{"page up from 33.4567", 33.4567, pageUp, 1, 34.5},
+                      StepCase{"page up from 56.24", 56.24, pageUp, 1, 57.2},
+                      // Many steps do not drift off the grid.
+                      StepCase{"89 pages up from 0.3", 0.3, pageUp, 89, 89.3},
+                      StepCase{"80 notches down from 85.9", 85.9, notchDown, 80, 5.9},
+                      StepCase{"899 arrows up from 0.1", 0.1, arrowUp, 899, 90.0},
+                      // The ends hold.
+                      StepCase{"page down from 0.6", 0.6, pageDown, 1, 0.0},
+                      StepCase{"page up from 89.5", 89.5, pageUp, 1, 90.0},
+                      StepCase{"notch up from 89.95", 89.95, notchUp, 1, 90.0}));
 
 TEST_F(KnobTest, ClickOnTheDialTurnsTheKnobThereAndTakesFocus) {
     const KnobGeometry g(knob.rect(), knob.knobRadius(), knob.fontMetrics());

@@ -38,6 +38,7 @@
 #include <string>
 #include <utility>
 
+#include "answer_modal.h"
 #include "legible_scale.h"
 #include "xy_plot/xy_plot_view.h"
 
@@ -521,26 +522,6 @@ INSTANTIATE_TEST_SUITE_P(Names, XYPlotSave,
                                            SaveCase{"beams", true, "beams.csv"},
                                            SaveCase{"beams.csv", false, "beams.csv"},
                                            SaveCase{"beams.png", true, "beams.png"}));
-
-// Runs action on the next modal dialog of type T to come up, from inside the dialog's own event
-// loop; gives up with scope.
-template <typename T>
-void answerNextModal(QObject& scope, std::function<void(T*)> action) {
-    auto* poll = new QTimer(&scope);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, &scope, [poll, action = std::move(action)] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) return;
-        poll->stop();
-        action(dialog);
-        // A test whose answer left its dialog open fails instead of waiting forever.
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "the dialog stayed open";
-            dialog->reject();
-        }
-    });
-    poll->start();
-}
 
 // The disk refuses bytes past a size, as a full one would: the process' file-size limit, with
 // the signal it raises ignored so that the write fails with an error instead.

@@ -1,15 +1,19 @@
 // The entry point of every test program that shows widgets: one application object for the
 // whole run, as a program has at run time, on the offscreen platform unless QT_QPA_PLATFORM
-// names another, with the instruments' fonts. Built with CONSOLE_APPLICATION, the object is the
-// console's own, so that what a handler throws goes through its real notify().
+// names another, with the instruments' fonts and accessibility. Built with CONSOLE_APPLICATION,
+// the object is the console's own, so that what a handler throws goes through its real notify(),
+// with the console's look and language.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QStandardPaths>
 
+#include "instrument_accessibility.h"
 #include "instrument_fonts.h"
 #ifdef CONSOLE_APPLICATION
 #include "beamformer_application.h"
+#include "console_look.h"
+#include "console_translations.h"
 using TestApplication = BeamformerApplication;
 #else
 using TestApplication = QApplication;
@@ -25,5 +29,11 @@ int main(int argc, char** argv) {
     // Windows closed by one test must not end the application under the tests that follow.
     QApplication::setQuitOnLastWindowClosed(false);
     installInstrumentFonts();
+    installInstrumentAccessibility();
+#ifdef CONSOLE_APPLICATION
+    // The console's tests see it as it starts: its look, in French.
+    applyDesignLook(application);
+    installConsoleTranslations(application, ConsoleOptions::Language::French);
+#endif
     return RUN_ALL_TESTS();
 }

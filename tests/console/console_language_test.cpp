@@ -1,0 +1,96 @@
+// The console speaks one language: French by default, English on request; the design's own
+// texts stay as designed in French, English ones included.
+#include "console_translations.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+
+#include "TDeviceSelector.h"
+#include "TForm1.h"
+
+namespace {
+
+class ConsoleLanguage : public ::testing::Test {
+protected:
+    // Built after the language is set, as at start-up.
+    static QString pauseTip(TForm1& form) {
+        return form.iXYPlot1->findChild<QToolButton*>(QStringLiteral("pauseButton"))->toolTip();
+    }
+    static QString cancelText() {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text();
+    }
+    // The tests around this one run in French, as the console does.
+    void TearDown() override {
+        installConsoleTranslations(*qApp, ConsoleOptions::Language::French);
+    }
+};
+
+TEST_F(ConsoleLanguage, FrenchReplacesWhatTheProjectAddsAndWhatQtSays) {
+    EXPECT_TRUE(installConsoleTranslations(*qApp, ConsoleOptions::Language::French).isEmpty())
+        << "a translation is missing";
+    TForm1 form;
+    // The instruments' texts, written in English.
+    EXPECT_EQ(pauseTip(form), QStringLiteral("Pause : figer l’image (P)"));
+    EXPECT_EQ(QCoreApplication::translate("XYPlot", "PAUSED"), QStringLiteral("PAUSE"));
+    EXPECT_EQ(QCoreApplication::translate("XYPlotEditDialog", "Edit chart"),
+              QStringLiteral("Modifier le graphique"));
+    // Qt's own: the sliders' context menu and the message boxes' buttons.
+    EXPECT_EQ(QCoreApplication::translate("QScrollBar", "Scroll here"),
+              QStringLiteral("Défiler jusqu'ici"));
+    EXPECT_EQ(cancelText(), QStringLiteral("Annuler"));
+    // The design's texts as designed, its English ones included.
+    EXPECT_EQ(form.Label66->text(), QStringLiteral("Position téléphones mobiles"));
+    EXPECT_EQ(form.Button2->text(), QStringLiteral("calcul"));
+    EXPECT_EQ(form.File1->title(), QStringLiteral("&File"));
+    EXPECT_EQ(form.Exit1->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(form.Help1->title(), QStringLiteral("Help"));
+    EXPECT_EQ(form.iXYPlot3->titleText(), QStringLiteral("Faisceau résultant"));
+    EXPECT_EQ(form.iXYPlot1->channel(0).title(), QStringLiteral("Faisceau1"));
+    EXPECT_EQ(form.iXYPlot1->xAxisTitle(), QStringLiteral("X-Axis 1"));
+    TDeviceSelector dialog;
+    EXPECT_EQ(dialog.Button1->text(), QStringLiteral("&Close"));
+}
+
+TEST_F(ConsoleLanguage, EnglishTranslatesTheDesignsCaptionsToo) {
+    EXPECT_TRUE(installConsoleTranslations(*qApp, ConsoleOptions::Language::English).isEmpty());
+    TForm1 form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Digital receive beamforming, MIMO"));
+    EXPECT_EQ(form.Label66->text(), QStringLiteral("Mobile phone positions"));
+    EXPECT_EQ(form.Label67->text(), QStringLiteral("Beam  settings"));
+    EXPECT_EQ(form.Button2->text(), QStringLiteral("compute"));
+    EXPECT_EQ(form.iXYPlot2->titleText(), QStringLiteral("Beamformer resultant beam"));
+    EXPECT_EQ(form.iXYPlot1->channel(1).title(), QStringLiteral("beam2"));
+    EXPECT_EQ(form.ScrollBar3->accessibleName(), QStringLiteral("Beam 2 amplitude"));
+    EXPECT_EQ(pauseTip(form), QStringLiteral("Pause: freeze the picture (P)"));
+    EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
+    EXPECT_EQ(form.File1->title(), QStringLiteral("&File"));
+    TDeviceSelector dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Beamformer principle"));
+    EXPECT_EQ(dialog.Label2->text(), QStringLiteral("August 2012"));
+}
+
+// The boxes are the design's: an English caption must fit where the French one does (a few of
+// the design's captions overrun their box by a pixel, and do in both languages).
+TEST_F(ConsoleLanguage, EveryEnglishCaptionFitsWhereTheFrenchOneDoes) {
+    TForm1 french;
+    installConsoleTranslations(*qApp, ConsoleOptions::Language::English);
+    TForm1 english;
+    for (QLabel* label : english.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;  // the pictures
+        SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
+        const auto* original = french.findChild<QLabel*>(label->objectName());
+        ASSERT_NE(original, nullptr);
+        const int room =
+            std::max(label->width(), original->fontMetrics().horizontalAdvance(original->text()));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room);
+    }
+}
+
+}  // namespace

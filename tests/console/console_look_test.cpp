@@ -1,0 +1,92 @@
+// The console looks as designed whatever the desktop's palette says.
+#include "console_look.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QTest>
+
+#include "TForm1.h"
+
+namespace {
+
+// A dark desktop, as a dark theme through qt6ct gives it: light text on dark grey.
+QPalette darkDesktop() {
+    QPalette dark;
+    const QColor window(0x2D, 0x2D, 0x30);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base,
+                                     QPalette::AlternateBase, QPalette::ToolTipBase}) {
+        dark.setColor(role, window);
+    }
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                     QPalette::ToolTipText, QPalette::BrightText}) {
+        dark.setColor(role, QColor(0xE0, 0xE0, 0xE0));
+    }
+    dark.setColor(QPalette::Highlight, QColor(0x3A, 0x6E, 0xA5));
+    dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    dark.setColor(QPalette::Dark, QColor(0x10, 0x10, 0x10));
+    dark.setColor(QPalette::Mid, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    return dark;
+}
+
+// The console as it starts on a desktop whose palette is `desktop`.
+QImage consoleOn(const QPalette& desktop) {
+    QApplication::setPalette(desktop);
+    applyDesignLook(*qApp);
+    TForm1 form;
+    form.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    return form.grab().toImage();
+}
+
+class ConsoleLook : public ::testing::Test {
+protected:
+    // The next tests get the console's look back, whatever this one left.
+    void TearDown() override { applyDesignLook(*qApp); }
+};
+
+TEST_F(ConsoleLook, ADarkDesktopPaletteChangesNothing) {
+    const QImage light = consoleOn(QApplication::style()->standardPalette());
+    const QImage dark = consoleOn(darkDesktop());
+    ASSERT_EQ(light.size(), dark.size());
+    EXPECT_EQ(light, dark);
+}
+
+TEST_F(ConsoleLook, IsFusionWithTheDesignColours) {
+    QApplication::setPalette(darkDesktop());
+    applyDesignLook(*qApp);
+    TForm1 form;
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->baseStyle()->name().toLower(), QStringLiteral("fusion"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(&form), static_cast<QWidget*>(form.iKnob2),
+          static_cast<QWidget*>(form.Panel18), static_cast<QWidget*>(form.CheckBox1)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(w->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));  // clBtnFace
+        EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(w->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+    // The design's own colours stay on top of the palette.
+    EXPECT_EQ(form.Label67->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+TEST(DesignPalette, SetsEveryRoleOfEveryGroup) {
+    // A role left unset would show the desktop's colour through.
+    const QPalette p = designPalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole) continue;
+            EXPECT_TRUE(p.isBrushSet(static_cast<QPalette::ColorGroup>(group),
+                                     static_cast<QPalette::ColorRole>(role)))
+                << "group " << group << " role " << role;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The console's own command line: --zoom, --lang, --help; Qt's options pass through untouched.
+#include "console_options.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// argv as main gets it: the program's name first, a null pointer last.
+struct Argv {
+    explicit Argv(std::vector<std::string> args) : strings(std::move(args)) {
+        strings.insert(strings.begin(), "beamformer");
+        for (std::string& s : strings)
+            pointers.push_back(s.data());
+        pointers.push_back(nullptr);
+        argc = static_cast<int>(strings.size());
+    }
+    std::vector<std::string> left() const {
+        return std::vector<std::string>(pointers.begin() + 1, pointers.begin() + argc);
+    }
+    std::vector<std::string> strings;
+    std::vector<char*> pointers;
+    int argc = 0;
+};
+
+struct AcceptedCase {
+    std::vector<std::string> args;
+    double zoom;
+    ConsoleOptions::Language language;
+    std::vector<std::string> leftForQt;
+};
+
+void PrintTo(const AcceptedCase& c, std::ostream* os) {
+    for (const std::string& a : c.args)
+        *os << a << ' ';
+}
+
+class ConsoleOptionsAccepted : public ::testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(ConsoleOptionsAccepted, TakeTheirOwnAndLeaveQtsInOrder) {
+    const AcceptedCase& c = GetParam();
+    Argv argv(c.args);
+    const ConsoleOptions o = takeConsoleOptions(argv.argc, argv.pointers.data());
+    EXPECT_EQ(o.error, "");
+    EXPECT_EQ(o.zoom, c.zoom);
+    EXPECT_EQ(o.language, c.language);
+    EXPECT_EQ(argv.left(), c.leftForQt);
+    EXPECT_EQ(argv.pointers[static_cast<std::size_t>(argv.argc)], nullptr);
+}
+
+using Lang = ConsoleOptions::Language;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConsoleOptionsAccepted,
+    ::testing::Values(AcceptedCase{{}, 1.0, Lang::French, {}},
+                      AcceptedCase{{"--zoom", "1.5"}, 1.5, Lang::French, {}},
+                      AcceptedCase{{"--zoom=2"}, 2.0, Lang::French, {}},
+                      AcceptedCase{{"--zoom", "1"}, 1.0, Lang::French, {}},
+                      AcceptedCase{{"--zoom", "3"}, 3.0, Lang::French, {}},
+                      AcceptedCase{{"--lang", "en"}, 1.0, Lang::English, {}},
+                      AcceptedCase{{"--lang=fr"}, 1.0, Lang::French, {}},
+                      AcceptedCase{
+                          {"-platform", "offscreen", "--zoom", "1.25", "-style", "windows"},
+                          1.25,
+                          Lang::French,
+                          {"-platform", "offscreen", "-style", "windows"}},
+                      // The last one given holds, as with most tools.
+                      AcceptedCase{{"--lang", "en", "--lang", "fr", "--zoom", "2", "--zoom", "1.5"},
+                                   1.5,
+                                   Lang::French,
+                                   {}}));
+
+struct RefusedCase {
+    std::vector<std::string> args;
+    std::string named;  // what the message must quote
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    for (const std::string& a : c.args)
+        *os << a << ' ';
+}
+
+class ConsoleOptionsRefused : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(ConsoleOptionsRefused, WithOneLineNamingTheBadValue) {
+    Argv argv(GetParam().args);
+    const ConsoleOptions o = takeConsoleOptions(argv.argc, argv.pointers.data());
+    EXPECT_NE(o.error.find(GetParam().named), std::string::npos) << o.error;
+    EXPECT_EQ(o.error.find('\n'), std::string::npos) << o.error;
+    EXPECT_EQ(o.error.rfind("beamformer: ", 0), 0u) << o.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConsoleOptionsRefused,
+    ::testing::Values(
+        RefusedCase{{"--zoom", "0.5"}, "\"0.5\""}, RefusedCase{{"--zoom", "3.01"}, "\"3.01\""},
+        RefusedCase{{"--zoom", "1,5"}, "\"1,5\""}, RefusedCase{{"--zoom", "nan"}, "\"nan\""},
+        RefusedCase{{"--zoom", "inf"}, "\"inf\""}, RefusedCase{{"--zoom", "2x"}, "\"2x\""},
+        RefusedCase{{"--zoom="}, "\"\""}, RefusedCase{{"--zoom"}, "--zoom needs"},
+        RefusedCase{{"--lang", "de"}, "\"de\""}, RefusedCase{{"--lang", "EN"}, "\"EN\""},
+        RefusedCase{{"--lang"}, "--lang needs"}, RefusedCase{{"--lang", "e\nn"}, "\"e\\x0an\""}));
+
+// The whole program: what a desktop shortcut or a script line meets.
+struct RunCase {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* onStdout;  // must appear there; nothing at all when null
+    const char* onStderr;  // must appear there; Qt's own chatter may, whatever the case
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+    for (const std::string& a : c.args)
+        *os << a << ' ';
+}
+
+class ConsoleProgram : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(ConsoleProgram, StartsOrRefusesAsItsOptionsSay) {
+    const RunCase& c = GetParam();
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    QStringList args;
+    for (const std::string& a : c.args)
+        args << QString::fromStdString(a);
+    process.start(QStringLiteral(BEAMFORMER_EXECUTABLE), args);
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    const std::string out = process.readAllStandardOutput().toStdString();
+    const std::string err = process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), c.exitCode) << err;
+    if (c.onStdout) {
+        EXPECT_NE(out.find(c.onStdout), std::string::npos) << out;
+    } else {
+        EXPECT_EQ(out, "");
+    }
+    if (c.onStderr) EXPECT_NE(err.find(c.onStderr), std::string::npos) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConsoleProgram,
+    ::testing::Values(RunCase{{"--zoom", "2", "--first-paint"}, 0, nullptr, nullptr},
+                      RunCase{{"--lang", "en", "--first-paint"}, 0, nullptr, nullptr},
+                      RunCase{{"--help"}, 0, "--zoom F", nullptr},
+                      RunCase{{"--zoom", "4"}, 2, nullptr, "\"4\""},
+                      RunCase{{"--first-paint", "--colour"}, 2, nullptr, "\"--colour\""}));
+
+}  // namespace
