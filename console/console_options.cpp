@@ -34,8 +34,7 @@ Valued valued(std::string_view name, int i, int argc, char** argv) {
         if (i + 1 >= argc) return {true, true, {}, 1};
         return {true, false, argv[i + 1], 2};
     }
-    if (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
-        arg[name.size()] == '=') {
+    if (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=') {
         return {true, false, arg.substr(name.size() + 1), 1};
     }
     return {};

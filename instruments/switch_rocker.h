@@ -33,7 +33,6 @@ private:
     // Tells assistive technology that the switch moved.
     void announceState();
 
-
     bool active_ = false;
     bool pressed_ = false;
 };

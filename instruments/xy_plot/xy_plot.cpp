@@ -1,7 +1,7 @@
 #include "xy_plot.h"
 
-#include <QCategoryAxis>
 #include <QAction>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
 #include <QDialog>

@@ -140,7 +140,9 @@ TEST_P(ConsoleProgram, StartsOrRefusesAsItsOptionsSay) {
     } else {
         EXPECT_EQ(out, "");
     }
-    if (c.onStderr) EXPECT_NE(err.find(c.onStderr), std::string::npos) << err;
+    if (c.onStderr) {
+        EXPECT_NE(err.find(c.onStderr), std::string::npos) << err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

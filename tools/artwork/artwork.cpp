@@ -260,7 +260,8 @@ int main(int argc, char** argv) {
     for (int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
         const auto path = [&](const char* base, const char* extension) {
-            return out.filePath(QString::fromLatin1(base) + suffix + QString::fromLatin1(extension));
+            return out.filePath(QString::fromLatin1(base) + suffix +
+                                QString::fromLatin1(extension));
         };
         ok = save(drawBeamFan(scale), path("beam_fan", ".jpg"), "JPG", 98) && ok;
         ok = save(drawWeightingChain(scale), path("weighting_chain", ".jpg"), "JPG", 98) && ok;
