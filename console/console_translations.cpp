@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -36,6 +37,11 @@ QStringList installConsoleTranslations(QCoreApplication& application,
                                   ? QList<File>{{QStringLiteral("console_en"), ours}}
                                   : QList<File>{{QStringLiteral("instruments_fr"), ours},
                                                 {QStringLiteral("qtbase_fr"), qts}};
+    // Qt's file dialog names file types and dates after the default locale, not the translators.
+    // The console's own numbers never depend on it: they are written with a point everywhere.
+    QLocale::setDefault(language == ConsoleOptions::Language::English
+                            ? QLocale(QLocale::English, QLocale::UnitedStates)
+                            : QLocale(QLocale::French, QLocale::France));
     for (QTranslator* earlier :
          application.findChildren<QTranslator*>(QLatin1String(kOurs), Qt::FindDirectChildrenOnly)) {
         QCoreApplication::removeTranslator(earlier);

@@ -9,7 +9,8 @@ class QCoreApplication;
 // Puts the console in one language. French: the console's own captions are French already;
 // the instruments' texts and Qt's own (file dialog, message-box buttons, context menus) come
 // from their French translations. English: the console's captions are translated, the rest is
-// English as written. The system's locale plays no part.
+// English as written; Qt's dialogs follow with the default locale (file types, dates). The
+// system's locale plays no part.
 //
 // Called again, it replaces the language it set before; windows already built keep their texts.
 // Returns the translation files that could not be loaded (Qt's French texts are a separate
