@@ -42,6 +42,8 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
       Timer1(new QTimer(this)),
       engine_(std::make_unique<BeamformingEngine>()) {
+    // The pictures live in this static library; the call keeps the linker from dropping them.
+    Q_INIT_RESOURCE(console);
     setupUi(this);
     chartPort_ = std::make_unique<ChartPortAdapter>(*iXYPlot1, *iXYPlot2, *iXYPlot3);
     targetLamps_ = std::make_unique<LedMatrixLampAdapter>(*iLedMatrix1);

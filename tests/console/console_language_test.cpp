@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -59,7 +60,13 @@ TEST_F(ConsoleLanguage, FrenchReplacesWhatTheProjectAddsAndWhatQtSays) {
 }
 
 TEST_F(ConsoleLanguage, EnglishTranslatesTheDesignsCaptionsToo) {
+    const QImage frenchFan(QStringLiteral(":/beam_fan.jpg"));
     EXPECT_TRUE(installConsoleTranslations(*qApp, ConsoleOptions::Language::English).isEmpty());
+    // The beam fan's captions are drawn into the picture: an English drawing of it.
+    const QImage englishFan(QStringLiteral(":/beam_fan.jpg"));
+    EXPECT_EQ(englishFan.size(), frenchFan.size());
+    EXPECT_NE(englishFan, frenchFan);
+    EXPECT_NE(QImage(QStringLiteral(":/beam_fan@2x.jpg")).size(), QSize());
     TForm1 form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Digital receive beamforming, MIMO"));
     EXPECT_EQ(form.Label66->text(), QStringLiteral("Mobile phone positions"));

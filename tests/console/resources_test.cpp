@@ -31,6 +31,18 @@ const PictureCase kPictures[] = {
      {0, 0, 92, 225},
      {92, 0, 16, 229}},
     {"icon", QStringLiteral(":/icon.png"), {128, 128}, {0, 0, 128, 128}, {}},
+    // The same drawings at twice the resolution, for zoomed consoles and fine screens.
+    {"beam_fan_2x",
+     QStringLiteral(":/beam_fan@2x.jpg"),
+     {652, 618},
+     {0, 0, 652, 532},
+     {426, 40, 200, 28}},
+    {"weighting_chain_2x",
+     QStringLiteral(":/weighting_chain@2x.jpg"),
+     {216, 458},
+     {0, 0, 184, 450},
+     {184, 0, 32, 458}},
+    {"icon_2x", QStringLiteral(":/icon@2x.png"), {256, 256}, {0, 0, 256, 256}, {}},
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os) {

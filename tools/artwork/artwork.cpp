@@ -1,11 +1,13 @@
 // Draws the two explanatory pictures of the main window and the application icon:
 //   artwork OUTDIR   writes beam_fan.jpg, weighting_chain.jpg and icon.png into OUTDIR, and the
 //                    same drawings at twice the resolution as beam_fan@2x.jpg and so on, which
-//                    Qt shows on screens (or zooms) of more than one device pixel per pixel.
+//                    Qt shows on screens (or zooms) of more than one device pixel per pixel;
+//                    the beam fan with English captions goes to OUTDIR/en/.
 // The outputs are committed in console/resources/; run this again only to change the artwork.
 
 #include <QDir>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -85,11 +87,23 @@ QPainterPath lobePath(QPointF origin, double length, double axisDegrees, double 
     return path;
 }
 
+// The captions of the beam fan, in the console's two languages.
+struct FanCaptions {
+    QString axisAngle;
+    QString axisName;
+    QString axisNote;
+};
+
+const FanCaptions kFrench{QStringLiteral("27°3"), QStringLiteral("Borsight"),
+                          QStringLiteral("(axe de l’antenne)")};
+const FanCaptions kEnglish{QStringLiteral("27.3°"), QStringLiteral("Boresight"),
+                           QStringLiteral("(antenna axis)")};
+
 // The fan of 16 virtual beams seen from the antenna: black beams between -8 and 70 degrees,
 // paler neighbours continuing the fan on both sides, the horizon, the two sector limits and
 // the antenna's axis at 27.3 degrees. The window shows only the top 266 rows and writes
 // "16 faisceaux virtuels" over the upper right corner, so both are kept free of drawing.
-QImage drawBeamFan(int scale) {
+QImage drawBeamFan(int scale, const FanCaptions& captions) {
     QImage image(326 * scale, 309 * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -143,15 +157,20 @@ QImage drawBeamFan(int scale) {
               0, static_cast<int>(std::lround(axis * 16.0)));
     p.setFont(labelFont(13, true));
     p.drawText(polar(origin, arcRadius + 6.0, axis / 2.0) + QPointF(0.0, 5.0),
-               QStringLiteral("27°3"));
+               captions.axisAngle);
 
     // The antenna's axis, in blue.
     const QPointF axisTip = polar(origin, 252.0, axis);
     drawArrow(p, origin, axisTip, blue, 1.8, 11.0, 4.5);
     p.setPen(blue);
     p.setFont(labelFont(12, true));
-    p.drawText(QPointF(214.0, 82.0), QStringLiteral("Borsight"));
-    p.drawText(QPointF(200.0, 96.0), QStringLiteral("(axe de l’antenne)"));
+    // Both lines centred where the French ones stand, whatever their length.
+    const QFontMetricsF metrics(p.font());
+    const auto centredAt = [&](double centre, double baseline, const QString& text) {
+        p.drawText(QPointF(centre - metrics.horizontalAdvance(text) / 2.0, baseline), text);
+    };
+    centredAt(214.0 + metrics.horizontalAdvance(kFrench.axisName) / 2.0, 82.0, captions.axisName);
+    centredAt(200.0 + metrics.horizontalAdvance(kFrench.axisNote) / 2.0, 96.0, captions.axisNote);
 
     // The common origin of the beams: the antenna.
     p.setPen(Qt::NoPen);
@@ -252,7 +271,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(args.at(1));
-    if (!out.exists() && !QDir().mkpath(out.path())) {
+    if (!QDir().mkpath(out.filePath(QStringLiteral("en")))) {
         std::fprintf(stderr, "artwork: cannot create %s\n", qPrintable(out.path()));
         return 1;
     }
@@ -263,7 +282,8 @@ int main(int argc, char** argv) {
             return out.filePath(QString::fromLatin1(base) + suffix +
                                 QString::fromLatin1(extension));
         };
-        ok = save(drawBeamFan(scale), path("beam_fan", ".jpg"), "JPG", 98) && ok;
+        ok = save(drawBeamFan(scale, kFrench), path("beam_fan", ".jpg"), "JPG", 98) && ok;
+        ok = save(drawBeamFan(scale, kEnglish), path("en/beam_fan", ".jpg"), "JPG", 98) && ok;
         ok = save(drawWeightingChain(scale), path("weighting_chain", ".jpg"), "JPG", 98) && ok;
         ok = save(drawIcon(scale), path("icon", ".png"), "PNG", -1) && ok;
     }
