@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include <QImage>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
@@ -17,18 +18,20 @@
 namespace {
 
 // The design's picture, drawn twice as fine where the screen (or the console's zoom) has more
-// than one device pixel per pixel: a label takes its picture as given and would blur it.
+// than one device pixel per pixel: a label takes its picture as given and would blur it. Read
+// as an image, past QPixmap's cache, whose key does not tell the two languages' pictures apart
+// by more than their byte counts.
 QPixmap designPicture(const QString& resource, qreal devicePixelRatio) {
     if (devicePixelRatio > 1.0) {
         QString sharp = resource;
         sharp.insert(sharp.lastIndexOf(u'.'), QStringLiteral("@2x"));
-        QPixmap fine(sharp);
+        QImage fine(sharp);
         if (!fine.isNull()) {
             fine.setDevicePixelRatio(2.0);
-            return fine;
+            return QPixmap::fromImage(fine);
         }
     }
-    return QPixmap(resource);
+    return QPixmap::fromImage(QImage(resource));
 }
 
 }  // namespace
@@ -58,10 +61,11 @@ TForm1::TForm1(QWidget* parent)
     wire(elaborationfaisceaux1, &QAction::triggered, &TForm1::Elabfaisc);
     // Return presses a focused button on the desktop the design comes from, as Space does;
     // outside a dialog Qt's buttons take only Space.
-    for (QKeyCombination key : {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter),
-                                QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)}) {
+    // One press, one cycle: a held key does not repeat, as Space on a button does not.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* shortcut = new QShortcut(QKeySequence(key), Button2);
         shortcut->setContext(Qt::WidgetShortcut);
+        shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, Button2, &QPushButton::click);
     }
 

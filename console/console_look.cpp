@@ -5,6 +5,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -65,9 +67,59 @@ QPalette designPalette() {
     return palette;
 }
 
+namespace {
+
+// Besides the application's palette, a platform theme may give palettes of their own to these
+// classes of widget (Qt asks it for each) and to tooltips; those would win over the
+// application's.
+const char* const kThemedClasses[] = {
+    "QToolButton",      "QAbstractButton", "QCheckBox",
+    "QRadioButton",     "QHeaderView",     "QAbstractItemView",
+    "QMessageBoxLabel", "QTabBar",         "QLabel",
+    "QGroupBox",        "QMenu",           "QMenuBar",
+    "QTextEdit",        "QTextControl",    "QLineEdit",
+};
+
+void applyDesignPalettes() {
+    const QPalette palette = designPalette();
+    QApplication::setPalette(palette);
+    for (const char* className : kThemedClasses)
+        QApplication::setPalette(palette, className);
+    QToolTip::setPalette(palette);
+}
+
+// A desktop that changes its theme while the console runs has Qt take the theme's palettes
+// again, and then tells every window: the design's are put back right after.
+class ThemeChangeGuard : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ThemeChange && !pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                applyDesignPalettes();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool pending_ = false;
+};
+
+}  // namespace
+
 void applyDesignLook(QApplication& application) {
-    // A style sheet a desktop theme may give the application would restyle the controls.
+    // A style sheet would restyle the controls: the one a platform theme applies (qt6ct has a
+    // page for them) and Qt's -stylesheet option alike.
     application.setStyleSheet(QString());
     QApplication::setStyle(new DesignStyle);
-    QApplication::setPalette(designPalette());
+    applyDesignPalettes();
+    static const auto guardName = QStringLiteral("designLookThemeGuard");
+    if (application.findChild<ThemeChangeGuard*>(guardName) == nullptr) {
+        auto* guard = new ThemeChangeGuard(&application);
+        guard->setObjectName(guardName);
+        application.installEventFilter(guard);
+    }
 }

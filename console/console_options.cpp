@@ -54,7 +54,8 @@ const char* consoleUsageText() {
            "  --lang L     fr (the default) or en\n"
            "  --help       print this text\n"
            "\n"
-           "Qt's own options (-platform, -style, ...) are accepted as well.\n";
+           "Qt's own options (-platform, -display, ...) are accepted as well; the console's\n"
+           "look is its own, whatever -style or -stylesheet say.\n";
 }
 
 ConsoleOptions takeConsoleOptions(int& argc, char** argv) {

@@ -3,6 +3,7 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QStringList>
+#include <algorithm>
 
 #include "knob.h"
 #include "led_matrix.h"
@@ -66,14 +67,36 @@ private:
     SwitchRocker* rocker() const { return static_cast<SwitchRocker*>(widget()); }
 };
 
-class LampsAccessible : public QAccessibleWidget {
+// Screen readers on Linux read and announce values only through the value interface: its value
+// is the first lit lamp, counted row by row (on the console's rows, the lit sector).
+class LampsAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit LampsAccessible(LedMatrix* lamps) : QAccessibleWidget(lamps, QAccessible::Indicator) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override {
+        const LedMatrix& m = matrix();
+        for (int i = 0; i < m.rowCount() * m.colCount(); ++i) {
+            if (m.indicatorActive(i / m.colCount(), i % m.colCount())) return i;
+        }
+        return {};
+    }
+    // Lamps are lit by their owner, not by the operator.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override {
+        return std::max(0, matrix().rowCount() * matrix().colCount() - 1);
+    }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
 
     // The lit lamps, by column on a single row and as row.column otherwise.
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Value) return QAccessibleWidget::text(t);
-        const LedMatrix& m = *static_cast<LedMatrix*>(widget());
+        const LedMatrix& m = matrix();
         QStringList lit;
         for (int row = 0; row < m.rowCount(); ++row) {
             for (int col = 0; col < m.colCount(); ++col) {
@@ -84,6 +107,9 @@ public:
         }
         return lit.isEmpty() ? LedMatrix::tr("none") : lit.join(QStringLiteral(", "));
     }
+
+private:
+    const LedMatrix& matrix() const { return *static_cast<LedMatrix*>(widget()); }
 };
 
 // The chart and the view inside it that takes the focus: both speak with the chart's name, so

@@ -101,9 +101,22 @@ QSize Knob::minimumSizeHint() const {
 }
 
 void Knob::stepBy(double step, int steps) {
+    if (steps == 0) return;
     // Exactly `steps` steps from where the knob stands (0.6 and Page Up give 1.6), then onto the
     // arrow keys' grid, counted in whole steps from zero: repeated steps never drift off it.
-    setPosition(snapToGrid(position_ + steps * step, arrowStep_));
+    double next = snapToGrid(position_ + steps * step, arrowStep_);
+    // A step finer than half the grid would round back to where the knob stands: it moves to the
+    // neighbouring grid point instead, so that every press and notch turns the knob.
+    const bool up = steps > 0;
+    if (up ? next <= position_ : next >= position_) {
+        const double here = position_ / arrowStep_;
+        const double nearest = std::round(here);
+        const double onGrid = std::abs(here - nearest) <= 1e-9 * std::max(1.0, std::abs(here))
+                                  ? nearest
+                                  : (up ? std::floor(here) : std::ceil(here));
+        next = fromSteps(onGrid + (up ? 1.0 : -1.0), arrowStep_);
+    }
+    setPosition(next);
 }
 
 void Knob::keyPressEvent(QKeyEvent* event) {

@@ -64,7 +64,12 @@ void LedMatrix::setIndicatorActive(int row, int col, bool lit) {
     lit_[i] = lit;
     update();
     if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, QVariant());
+        // The value screen readers see: the first lit lamp, row by row.
+        QVariant first;
+        for (std::size_t k = 0; k < lit_.size() && !first.isValid(); ++k) {
+            if (lit_[k]) first = static_cast<int>(k);
+        }
+        QAccessibleValueChangeEvent event(this, first);
         QAccessible::updateAccessibility(&event);
     }
 }

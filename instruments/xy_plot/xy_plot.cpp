@@ -560,9 +560,9 @@ void XYPlot::onToolbar(Button button, bool checked) {
 }
 
 void XYPlot::addKeyActions() {
-    const auto onKeys = [this](std::initializer_list<QKeySequence> keys, auto handler) {
+    const auto onKeys = [this](const QList<QKeySequence>& keys, auto handler) {
         auto* action = new QAction(this);
-        action->setShortcuts(QList<QKeySequence>(keys));
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(action, &QAction::triggered, this, handler);
         addAction(action);
@@ -585,10 +585,11 @@ void XYPlot::addKeyActions() {
     onKeys({Qt::Key_C}, [this] {
         if (buttonShown(Button::Cursor)) setCursorActive(!cursorActive_);
     });
-    onKeys({QKeySequence::Copy}, [this] {
+    // The desktop's copy and save keys, all of them (Ctrl+Insert copies too).
+    onKeys(QKeySequence::keyBindings(QKeySequence::Copy), [this] {
         if (buttonShown(Button::Copy)) copyToClipboard();
     });
-    onKeys({QKeySequence::Save}, [this] {
+    onKeys(QKeySequence::keyBindings(QKeySequence::Save), [this] {
         if (buttonShown(Button::Save)) saveWithDialog();
     });
     cursorStepKeys_ = {onKeys({Qt::Key_Left}, [this] { stepCursor(-1); }),

@@ -67,6 +67,9 @@ TEST_F(ConsoleLanguage, EnglishTranslatesTheDesignsCaptionsToo) {
     EXPECT_EQ(englishFan.size(), frenchFan.size());
     EXPECT_NE(englishFan, frenchFan);
     EXPECT_NE(QImage(QStringLiteral(":/beam_fan@2x.jpg")).size(), QSize());
+    TForm1 shown;
+    EXPECT_EQ(shown.Image1->pixmap().toImage().convertToFormat(englishFan.format()), englishFan)
+        << "the window shows the French drawing";
     TForm1 form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Digital receive beamforming, MIMO"));
     EXPECT_EQ(form.Label66->text(), QStringLiteral("Mobile phone positions"));

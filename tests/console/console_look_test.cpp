@@ -9,6 +9,7 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 
 #include "TForm1.h"
 
@@ -34,9 +35,20 @@ QPalette darkDesktop() {
     return dark;
 }
 
+// What a platform theme hands Qt: the application's palette, and palettes of its own for some
+// classes of widget and for tooltips, which win over the application's.
+void desktopGives(const QPalette& palette) {
+    QApplication::setPalette(palette);
+    for (const char* className :
+         {"QLabel", "QAbstractButton", "QCheckBox", "QMenuBar", "QMenu", "QLineEdit"}) {
+        QApplication::setPalette(palette, className);
+    }
+    QToolTip::setPalette(palette);
+}
+
 // The console as it starts on a desktop whose palette is `desktop`.
 QImage consoleOn(const QPalette& desktop) {
-    QApplication::setPalette(desktop);
+    desktopGives(desktop);
     applyDesignLook(*qApp);
     TForm1 form;
     form.show();
@@ -58,7 +70,7 @@ TEST_F(ConsoleLook, ADarkDesktopPaletteChangesNothing) {
 }
 
 TEST_F(ConsoleLook, IsFusionWithTheDesignColours) {
-    QApplication::setPalette(darkDesktop());
+    desktopGives(darkDesktop());
     applyDesignLook(*qApp);
     TForm1 form;
     auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
@@ -72,8 +84,29 @@ TEST_F(ConsoleLook, IsFusionWithTheDesignColours) {
         EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(Qt::black));
         EXPECT_EQ(w->palette().color(QPalette::Base), QColor(Qt::white));
     }
+    EXPECT_EQ(form.Label66->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(form.MainMenu1->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xFF, 0xFF, 0xE1));
     // The design's own colours stay on top of the palette.
     EXPECT_EQ(form.Label67->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+TEST_F(ConsoleLook, ADesktopThemeChangeWhileRunningIsUndone) {
+    applyDesignLook(*qApp);
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // The desktop switches to a dark theme: Qt takes its palettes, then tells the windows.
+    desktopGives(darkDesktop());
+    QEvent themeChange(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(&form, &themeChange);
+    // Qt hands a new palette on to the windows in posted events: wait for all of them.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return form.palette().color(QPalette::Window) == QColor(0xF0, 0xF0, 0xF0) &&
+               form.Label66->palette().color(QPalette::Window) == QColor(0xF0, 0xF0, 0xF0) &&
+               form.MainMenu1->palette().color(QPalette::WindowText) == QColor(Qt::black) &&
+               QToolTip::palette().color(QPalette::ToolTipBase) == QColor(0xFF, 0xFF, 0xE1);
+    }));
 }
 
 TEST(DesignPalette, SetsEveryRoleOfEveryGroup) {

@@ -64,11 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedCase{{"--zoom", "3"}, 3.0, Lang::French, {}},
                       AcceptedCase{{"--lang", "en"}, 1.0, Lang::English, {}},
                       AcceptedCase{{"--lang=fr"}, 1.0, Lang::French, {}},
-                      AcceptedCase{
-                          {"-platform", "offscreen", "--zoom", "1.25", "-style", "windows"},
-                          1.25,
-                          Lang::French,
-                          {"-platform", "offscreen", "-style", "windows"}},
+                      AcceptedCase{{"-platform", "offscreen", "--zoom", "1.25", "-display", ":0"},
+                                   1.25,
+                                   Lang::French,
+                                   {"-platform", "offscreen", "-display", ":0"}},
                       // The last one given holds, as with most tools.
                       AcceptedCase{{"--lang", "en", "--lang", "fr", "--zoom", "2", "--zoom", "1.5"},
                                    1.5,

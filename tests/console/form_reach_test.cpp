@@ -63,8 +63,16 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScrollBarsWhenNeeded,
 
 TEST_F(FormReachTest, ScrollingBringsEveryCornerIntoViewAndOperable) {
     resizeTo(QSize(900, 500));
-    // The farthest control from the top left: the polar chart's bottom right corner.
-    scroll().ensureWidgetVisible(form.iXYPlot3, 0, 0);
+    // To the far corner with the mouse, a page at a time, as an operator would: a click in each
+    // bar's groove beside its end arrow.
+    for (QScrollBar* bar : {scroll().horizontalScrollBar(), scroll().verticalScrollBar()}) {
+        const QPoint nearEnd = bar->orientation() == Qt::Horizontal
+                                   ? QPoint(bar->width() - 20, bar->height() / 2)
+                                   : QPoint(bar->width() / 2, bar->height() - 20);
+        for (int click = 0; click < 50 && bar->value() < bar->maximum(); ++click)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, nearEnd);
+        EXPECT_EQ(bar->value(), bar->maximum());
+    }
     QCoreApplication::processEvents();
     const QRect viewport = scroll().viewport()->rect();
     const QRect plot(form.iXYPlot3->mapTo(scroll().viewport(), QPoint(0, 0)),
@@ -72,8 +80,6 @@ TEST_F(FormReachTest, ScrollingBringsEveryCornerIntoViewAndOperable) {
     EXPECT_TRUE(viewport.contains(plot)) << "the polar chart cannot be brought into view";
 
     // And the bottom of the last slider, operated there with the mouse.
-    scroll().ensureWidgetVisible(bar(32), 0, 0);
-    QCoreApplication::processEvents();
     const QPoint bottom = bar(32)->rect().bottomLeft() + QPoint(8, -3);
     ASSERT_TRUE(viewport.contains(bar(32)->mapTo(scroll().viewport(), bottom)));
     const int before = bar(32)->value();
@@ -82,6 +88,8 @@ TEST_F(FormReachTest, ScrollingBringsEveryCornerIntoViewAndOperable) {
 }
 
 TEST_F(FormReachTest, FocusMovedByTabScrollsTheControlIntoView) {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     resizeTo(QSize(700, 400));
     form.iXYPlot2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the polar chart
@@ -121,6 +129,7 @@ TEST_F(FormReachTest, EveryTabStopShowsItHasTheFocus) {
         stops.push_back(w);
     }
     // The window gave the first stop the focus when it was shown.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
     QApplication::focusWidget()->clearFocus();
     std::vector<QImage> without;
     for (QWidget* w : stops)

@@ -74,8 +74,13 @@ TEST_F(InstrumentAccessibility, LampRowIsAnIndicatorNamingItsLitLamps) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::Indicator);
     EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("none"));
+    QAccessibleValueInterface* value = a->valueInterface();
+    ASSERT_NE(value, nullptr) << "Linux screen readers read values only through it";
+    EXPECT_FALSE(value->currentValue().isValid());
+    EXPECT_EQ(value->maximumValue().toInt(), 15);
     lamps.setIndicatorActive(0, 5, true);
     EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("5"));
+    EXPECT_EQ(value->currentValue().toInt(), 5);
     lamps.setIndicatorActive(0, 12, true);
     EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("5, 12"));
     lamps.setRowCount(2);

@@ -177,6 +177,15 @@ const auto pageDown = [](KnobTest& t) { QTest::keyClick(&t.knob, Qt::Key_PageDow
 const auto notchUp = [](KnobTest& t) { t.wheel(120); };
 const auto notchDown = [](KnobTest& t) { t.wheel(-120); };
 const auto arrowUp = [](KnobTest& t) { QTest::keyClick(&t.knob, Qt::Key_Up); };
+// A wheel step of 0.04 on the 0.1 grid.
+const auto fineNotchUp = [](KnobTest& t) {
+    t.knob.setMouseWheelStepSize(0.04);
+    t.wheel(120);
+};
+const auto fineNotchDown = [](KnobTest& t) {
+    t.knob.setMouseWheelStepSize(0.04);
+    t.wheel(-120);
+};
 
 INSTANTIATE_TEST_SUITE_P(
     PageAndWheel, KnobSteps,
@@ -184,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"page down from 10.3", 10.3, pageDown, 1, 9.3},
                       StepCase{"notch up from 0.6", 0.6, notchUp, 1, 1.6},
                       StepCase{"notch down from 45.7", 45.7, notchDown, 1, 44.7},
-                      // A drag can leave any position; the step rounds it to the grid.
+                      // Set from code or by a screen reader, a position may be off the grid;
+                      // the step rounds it onto it.
                       StepCase{"page up from 33.4567", 33.4567, pageUp, 1, 34.5},
                       StepCase{"page up from 56.24", 56.24, pageUp, 1, 57.2},
                       // Many steps do not drift off the grid.
@@ -194,7 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // The ends hold.
                       StepCase{"page down from 0.6", 0.6, pageDown, 1, 0.0},
                       StepCase{"page up from 89.5", 89.5, pageUp, 1, 90.0},
-                      StepCase{"notch up from 89.95", 89.95, notchUp, 1, 90.0}));
+                      StepCase{"notch up from 89.95", 89.95, notchUp, 1, 90.0},
+                      // Steps finer than half the grid still move the knob, to the next point.
+                      StepCase{"fine notch up from 0.6", 0.6, fineNotchUp, 1, 0.7},
+                      StepCase{"fine notch up from 0.65", 0.65, fineNotchUp, 1, 0.7},
+                      StepCase{"fine notch down from 0.6", 0.6, fineNotchDown, 1, 0.5},
+                      StepCase{"fine notch down from 0.65", 0.65, fineNotchDown, 1, 0.6},
+                      StepCase{"30 fine notches up from 0.3", 0.3, fineNotchUp, 30, 3.3},
+                      StepCase{"fine notch down from 0", 0.0, fineNotchDown, 1, 0.0}));
 
 TEST_F(KnobTest, ClickOnTheDialTurnsTheKnobThereAndTakesFocus) {
     const KnobGeometry g(knob.rect(), knob.knobRadius(), knob.fontMetrics());

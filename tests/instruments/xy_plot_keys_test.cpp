@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <ostream>
@@ -34,7 +35,9 @@ protected:
         plot.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&plot));
         plot.setFocus();
-        if (flushed.count() == 0) EXPECT_TRUE(flushed.wait(2000));
+        if (flushed.count() == 0) {
+            EXPECT_TRUE(flushed.wait(2000));
+        }
         // The chart lays its axes out in events the flush posts.
         QCoreApplication::processEvents();
     }
@@ -109,6 +112,19 @@ TEST_F(XYPlotKeysTest, TheCursorStepsOnlyOverShownChannelsAndTheView) {
     EXPECT_EQ(plot.cursorX(), 256.0) << "stepped onto a hidden channel's point";
 }
 
+TEST_F(XYPlotKeysTest, TheCursorStopsAtTheLastPointInView) {
+    type(Qt::Key_Plus);  // the middle half of 0..496 in view
+    type(Qt::Key_C);
+    double last = plot.cursorX();
+    for (int i = 0; i < 40; ++i) {
+        type(Qt::Key_Right);
+        last = plot.cursorX();
+    }
+    EXPECT_LE(last, plot.xAxisMax());
+    EXPECT_GT(last + 16.0, plot.xAxisMax()) << "stopped short of the last point in view";
+    EXPECT_EQ(std::fmod(last, 16.0), 0.0) << "not on a point";
+}
+
 TEST_F(XYPlotKeysTest, CtrlCCopiesThePicture) {
     QGuiApplication::clipboard()->clear();
     type(Qt::Key_C, Qt::ControlModifier);
@@ -168,15 +184,29 @@ INSTANTIATE_TEST_SUITE_P(
                       HiddenCase{"Ctrl+C", {Button::Copy}, Qt::Key_C, Qt::ControlModifier},
                       HiddenCase{"Ctrl+S", {Button::Save}, Qt::Key_S, Qt::ControlModifier}));
 
-TEST_F(XYPlotKeysTest, KeysReachOnlyTheFocusedChart) {
-    XYPlot other;
-    other.show();
-    plot.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&plot));
-    plot.setFocus();
-    type(Qt::Key_P);
-    EXPECT_TRUE(plot.isPaused());
-    EXPECT_FALSE(other.isPaused());
+// Three charts in one window, as on the console: each key reaches the focused one only (window-wide
+// shortcuts would clash there and none would fire).
+TEST(XYPlotKeysInOneWindow, ReachOnlyTheFocusedChart) {
+    QWidget window;
+    XYPlot charts[3];
+    for (int i = 0; i < 3; ++i) {
+        charts[i].setParent(&window);
+        charts[i].setGeometry(i * 300, 0, 290, 300);
+    }
+    window.resize(900, 300);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (int focused = 0; focused < 3; ++focused) {
+        SCOPED_TRACE(focused);
+        charts[focused].setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(charts[i].isPaused(), i <= focused) << "chart " << i;
+            EXPECT_EQ(charts[i].isZoomed(), i <= focused) << "chart " << i;
+        }
+    }
 }
 
 TEST_F(XYPlotKeysTest, FocusIsMarkedOnScreenButNotInThePicture) {
