@@ -172,6 +172,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, CalculFromTheKeyboard,
                                            CalculKey{"Return", Qt::Key_Return, {}},
                                            CalculKey{"Enter", Qt::Key_Enter, Qt::KeypadModifier}));
 
+// A key held down sends repeated presses; one press is one cycle, as with Space on a button.
+TEST_F(FormReachTest, AHeldReturnCalculatesOnce) {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Button2->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicked(form.Button2, &QPushButton::clicked);
+    QTest::simulateEvent(form.Button2, true, Qt::Key_Return, {}, QStringLiteral("\r"), false);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        QTest::simulateEvent(form.Button2, true, Qt::Key_Return, {}, QStringLiteral("\r"), true);
+    QTest::simulateEvent(form.Button2, false, Qt::Key_Return, {}, QStringLiteral("\r"), false);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
 TEST_F(FormReachTest, ReturnElsewhereDoesNotCalculate) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
