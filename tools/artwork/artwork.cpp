@@ -156,8 +156,7 @@ QImage drawBeamFan(int scale, const FanCaptions& captions) {
     p.drawArc(QRectF(origin.x() - arcRadius, origin.y() - arcRadius, 2 * arcRadius, 2 * arcRadius),
               0, static_cast<int>(std::lround(axis * 16.0)));
     p.setFont(labelFont(13, true));
-    p.drawText(polar(origin, arcRadius + 6.0, axis / 2.0) + QPointF(0.0, 5.0),
-               captions.axisAngle);
+    p.drawText(polar(origin, arcRadius + 6.0, axis / 2.0) + QPointF(0.0, 5.0), captions.axisAngle);
 
     // The antenna's axis, in blue.
     const QPointF axisTip = polar(origin, 252.0, axis);
