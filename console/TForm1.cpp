@@ -78,11 +78,15 @@ TForm1::TForm1(QWidget* parent)
     // only have to agree, no selection runs.
     iLedMatrix1->setIndicatorActive(0, 0, true);
     iLedMatrix2->setIndicatorActive(0, 0, true);
-    // The design fixes the client area; the menu bar comes on top of it.
-    resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+    resize(designSize());
 }
 
 TForm1::~TForm1() = default;
+
+QSize TForm1::designSize() const {
+    // The design fixes the client area; the menu bar comes on top of it.
+    return {kClientWidth, kClientHeight + MainMenu1->sizeHint().height()};
+}
 
 void TForm1::fitToScreen() {
     const QScreen* where = screen();
@@ -93,7 +97,7 @@ void TForm1::fitToScreen() {
     QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     if (frame.isNull()) frame = QMargins(8, 38, 8, 8);
     const QSize room = available.size().shrunkBy(frame);
-    const QSize design(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+    const QSize design = designSize();
     if (design.width() <= room.width() && design.height() <= room.height()) {
         resize(design);
         return;

@@ -68,6 +68,8 @@ private:
     template <class Sender, class Signal>
     void wire(Sender* sender, Signal signal, void (TForm1::*handler)());
     void runHandler(void (TForm1::*handler)());
+    // The design's client area with the menu bar on top of it.
+    QSize designSize() const;
     // Beam G's amplitude slider, ScrollBar(2G+1), and its phase slider, ScrollBar(2G+2).
     QScrollBar* amplitudeBar(int beam) const;
     QScrollBar* phaseBar(int beam) const;

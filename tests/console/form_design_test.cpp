@@ -369,14 +369,7 @@ TEST_F(FormDesignTest, MenuHoldsFileAndHelp) {
 }
 
 TEST_F(FormDesignTest, TabRunsThroughTheStripsThenThePanels) {
-    std::vector<QWidget*> expected = {form.iXYPlot1};
-    for (int n = 1; n <= 32; ++n)
-        expected.push_back(bar(n));
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             form.iSwitchRocker2, form.CheckBox1, form.CheckBox2, form.Button2, form.iKnob2,
-             form.iKnob1, form.iXYPlot2, form.iXYPlot3, form.VrStrEdit1}) {
-        expected.push_back(w);
-    }
+    std::vector<QWidget*> expected = tabStops();
     // The control that holds the focus, for a chart the view inside it.
     const auto focused = [&]() -> QWidget* {
         for (QWidget* w = form.focusWidget(); w != nullptr; w = w->parentWidget()) {

@@ -117,17 +117,7 @@ TEST_F(FormReachTest, FitsTheScreenItStartsOn) {
 TEST_F(FormReachTest, EveryTabStopShowsItHasTheFocus) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    std::vector<QWidget*> stops = {form.iXYPlot1};
-    for (int n = 1; n <= 32; ++n)
-        stops.push_back(bar(n));
-    for (QWidget* w :
-         {static_cast<QWidget*>(form.iSwitchRocker2), static_cast<QWidget*>(form.CheckBox1),
-          static_cast<QWidget*>(form.CheckBox2), static_cast<QWidget*>(form.Button2),
-          static_cast<QWidget*>(form.iKnob2), static_cast<QWidget*>(form.iKnob1),
-          static_cast<QWidget*>(form.iXYPlot2), static_cast<QWidget*>(form.iXYPlot3),
-          static_cast<QWidget*>(form.VrStrEdit1)}) {
-        stops.push_back(w);
-    }
+    const std::vector<QWidget*> stops = tabStops();
     // The window gave the first stop the focus when it was shown.
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     QApplication::focusWidget()->clearFocus();

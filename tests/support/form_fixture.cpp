@@ -16,6 +16,18 @@ QScrollBar* FormTest::bar(int number) {
     return form.findChild<QScrollBar*>(QStringLiteral("ScrollBar%1").arg(number));
 }
 
+std::vector<QWidget*> FormTest::tabStops() {
+    std::vector<QWidget*> stops = {form.iXYPlot1};
+    for (int n = 1; n <= 32; ++n)
+        stops.push_back(bar(n));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             form.iSwitchRocker2, form.CheckBox1, form.CheckBox2, form.Button2, form.iKnob2,
+             form.iKnob1, form.iXYPlot2, form.iXYPlot3, form.VrStrEdit1}) {
+        stops.push_back(w);
+    }
+    return stops;
+}
+
 XYPlot& FormTest::plot(Chart chart) {
     return form.chartAdapter().plot(chart);
 }

@@ -23,6 +23,8 @@ protected:
 
     // ScrollBar1 .. ScrollBar32 by number.
     QScrollBar* bar(int number);
+    // The window's Tab stops in the design's order, from iXYPlot1 to VrStrEdit1.
+    std::vector<QWidget*> tabStops();
     XYPlot& plot(Chart chart);
     // Clicks "calcul"; waitForCharts() then waits until the charts have drawn its cycle.
     void clickCalcul();
