@@ -14,6 +14,7 @@
 #include "engine/beamforming_engine.h"
 #include "led_matrix_lamp_adapter.h"
 #include "sector_selection.h"
+#include "weighting_tips.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ TForm1::TForm1(QWidget* parent)
     }
 
     configureCharts(*iXYPlot1, *iXYPlot2, *iXYPlot3);
+    for (int g = 0; g < kShownBeams; ++g)
+        addWeightingTips(*amplitudeBar(g), *phaseBar(g), g + 1);
     Image1->setPixmap(designPicture(QStringLiteral(":/beam_fan.jpg"), devicePixelRatioF()));
     Image2->setPixmap(designPicture(QStringLiteral(":/weighting_chain.jpg"), devicePixelRatioF()));
     Timer1->setInterval(1000);

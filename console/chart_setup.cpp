@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QString>
+#include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <span>
 
 #include "xy_plot/xy_plot.h"
@@ -19,11 +21,49 @@ struct ChannelLook {
 
 using Button = XYPlot::Button;
 
+// Bins 0..511 span 0 to 90 degrees through sin(angle) = bin / 512; NaN past 512.
+double binAngleDegrees(double bin) {
+    return std::asin(bin / 512.0) * 180.0 / std::numbers::pi;
+}
+
+QString chartText(const char* text) {
+    return QCoreApplication::translate("ChartSetup", text);
+}
+
+// The beam and envelope charts: levels in dB over bins, read as bins and angles.
+XYPlotReadout levelsOverBins() {
+    XYPlotReadout readout;
+    readout.xText = [](double bin) {
+        const QString number = QString::number(bin, 'g', 12);
+        const double angle = binAngleDegrees(bin);
+        if (!std::isfinite(angle))
+            return chartText(QT_TRANSLATE_NOOP("ChartSetup", "bin %1")).arg(number);
+        return chartText(QT_TRANSLATE_NOOP("ChartSetup", "bin %1 · %2°"))
+            .arg(number, QString::number(angle, 'f', 1));
+    };
+    readout.derivedColumn = QStringLiteral("angle_deg");
+    readout.derived = binAngleDegrees;
+    readout.yUnit = QStringLiteral("dB");
+    return readout;
+}
+
+// The polar trace: each point is an amplitude at an angle from broadside.
+XYPlotReadout polarPoints() {
+    XYPlotReadout readout;
+    readout.pointText = [](QPointF p) {
+        const double angle = std::atan2(p.y(), p.x()) * 180.0 / std::numbers::pi;
+        return chartText(QT_TRANSLATE_NOOP("ChartSetup", "angle %1° · rayon %2"))
+            .arg(QString::number(angle, 'f', 1), QString::number(std::hypot(p.x(), p.y()), 'f', 4));
+    };
+    return readout;
+}
+
 struct ChartLook {
     const char* title;
     std::span<const ChannelLook> channels;
     double xMin, xSpan, yMin, ySpan;  // the view before the first point; the axes track after
     std::initializer_list<Button> hiddenButtons;
+    XYPlotReadout (*readout)();
 };
 
 // Beam i of the engine is channel i, shown to the operator as number i + 1. Only the first
@@ -51,21 +91,30 @@ constexpr ChannelLook kBeamChannels[] = {
 constexpr ChannelLook kSingleChannel[] = {{"Channel 1", "Channel 1", 0xFF0000, false}};
 
 const ChartLook kCharts[] = {
-    {QT_TRANSLATE_NOOP("ChartSetup", "Beamforming FFT"), kBeamChannels, 0, 512, -60, 60, {}},
+    {QT_TRANSLATE_NOOP("ChartSetup", "Beamforming FFT"),
+     kBeamChannels,
+     0,
+     512,
+     -60,
+     60,
+     {},
+     levelsOverBins},
     {QT_TRANSLATE_NOOP("ChartSetup", "Faisceau résultant beamformer"),
      kSingleChannel,
      0,
      511,
      -60,
      60,
-     {Button::Resume, Button::Pause}},
+     {Button::Resume, Button::Pause},
+     levelsOverBins},
     {QT_TRANSLATE_NOOP("ChartSetup", "Faisceau résultant"),
      kSingleChannel,
      0,
      4,
      0,
      4,
-     {Button::Resume, Button::Pause, Button::ZoomBox, Button::Cursor, Button::Edit}},
+     {Button::Resume, Button::Pause, Button::ZoomBox, Button::Cursor, Button::Edit},
+     polarPoints},
 };
 
 void apply(const ChartLook& look, XYPlot& plot) {
@@ -87,6 +136,7 @@ void apply(const ChartLook& look, XYPlot& plot) {
     for (Button button : look.hiddenButtons) {
         plot.setButtonShown(button, false);
     }
+    plot.setReadout(look.readout());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "xy_plot.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
@@ -9,9 +10,10 @@
 #include <QGuiApplication>
 #include <QLineSeries>
 #include <QMessageBox>
-#include <QPixmap>
-#include <QTextStream>
+#include <QPainter>
+#include <QSvgGenerator>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -25,6 +27,7 @@
 #include "scale_ticks.h"
 #include "whole_file.h"
 #include "xy_plot_axis.h"
+#include "xy_plot_csv.h"
 #include "xy_plot_edit_dialog.h"
 #include "xy_plot_legend.h"
 #include "xy_plot_save_dialog.h"
@@ -69,6 +72,10 @@ XYPlot::XYPlot(QWidget* parent) : QWidget(parent) {
         setZoomBoxMode(false);
     });
     connect(view_, &XYPlotView::cursorDragged, this, &XYPlot::setCursorX);
+    connect(view_, &XYPlotView::wheelZoomed, this, &XYPlot::zoomAbout);
+    connect(view_, &XYPlotView::legendEntryClicked, this, &XYPlot::toggleLegendEntry);
+    connect(view_, &XYPlotView::hovered, this, &XYPlot::showPointTip);
+    connect(view_, &XYPlotView::hoverLeft, this, [] { QToolTip::hideText(); });
     connect(chart_, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
         xAxis_->setPixelLength(plot.width());
         yAxis_->setPixelLength(plot.height());
@@ -148,6 +155,11 @@ void XYPlot::setYAxisTitle(const QString& title) {
 
 void XYPlot::setLegendVisible(bool visible) {
     legendVisible_ = visible;
+    refreshDecorations();
+}
+
+void XYPlot::setReadout(XYPlotReadout readout) {
+    readout_ = std::move(readout);
     refreshDecorations();
 }
 
@@ -262,6 +274,8 @@ void XYPlot::flush() {
     } else {
         fitAxes();
     }
+    // The new points may lie elsewhere: the cursor keeps to a computed one.
+    if (cursorActive_) setCursorX(cursorX_);
     emit flushed();
 }
 
@@ -395,8 +409,30 @@ bool XYPlot::canZoomIn() const {
     return deeper(*xAxis_, full.x) || deeper(*yAxis_, full.y);
 }
 
+void XYPlot::rememberView() {
+    // Bounded, for an operator who zooms for hours: the oldest steps back are forgotten first.
+    constexpr std::size_t kDeepestHistory = 64;
+    if (zoomHistory_.size() == kDeepestHistory) zoomHistory_.erase(zoomHistory_.begin());
+    if (zoomed_) {
+        zoomHistory_.push_back(View{xAxis_->span(), yAxis_->span()});
+    } else {
+        zoomHistory_.push_back(std::nullopt);
+    }
+}
+
 void XYPlot::zoomOut() {
     if (!zoomed_) return;
+    // Back through the views zoomed out of, then by halves.
+    if (!zoomHistory_.empty()) {
+        const std::optional<View> back = zoomHistory_.back();
+        zoomHistory_.pop_back();
+        if (!back) {
+            zoomReset();
+        } else {
+            setView(*back);
+        }
+        return;
+    }
     const AxisSpan x = xAxis_->span();
     const AxisSpan y = yAxis_->span();
     const View full = fullView();
@@ -413,13 +449,47 @@ void XYPlot::zoomOut() {
 void XYPlot::zoomTo(const QRectF& area) {
     const QRectF a = area.normalized();
     if (!(a.width() > 0) || !(a.height() > 0)) return;
+    const View wanted = zoomLimited({{a.left(), a.right()}, {a.top(), a.bottom()}});
+    if (zoomed_ && wanted.x == xAxis_->span() && wanted.y == yAxis_->span()) return;
+    rememberView();
     zoomed_ = true;
-    setView(zoomLimited({{a.left(), a.right()}, {a.top(), a.bottom()}}));
+    setView(wanted);
     updateToolbarState();
+}
+
+void XYPlot::zoomAbout(const QPointF& value, int steps) {
+    if (steps == 0 || !std::isfinite(value.x()) || !std::isfinite(value.y())) return;
+    // Each step halves or doubles both spans; the value under the pointer keeps its place.
+    const auto scaled = [&value](AxisSpan span, double factor, double about) {
+        return AxisSpan{about - (about - span.min) * factor, about + (span.max - about) * factor};
+    };
+    const double factor = std::pow(2.0, -steps);
+    View view{scaled(xAxis_->span(), factor, value.x()), scaled(yAxis_->span(), factor, value.y())};
+    if (steps > 0) {
+        if (!canZoomIn()) return;
+        zoomTo(QRectF(QPointF(view.x.min, view.y.min), QPointF(view.x.max, view.y.max)));
+        return;
+    }
+    if (!zoomed_) return;
+    const View full = fullView();
+    // As far out as the whole picture, the axes follow the data again.
+    const double slack = 1.0 - 1e-9;
+    if (view.x.length() >= full.x.length() * slack && view.y.length() >= full.y.length() * slack) {
+        zoomReset();
+        return;
+    }
+    // The views remembered inside this one are no longer a way out of it.
+    while (!zoomHistory_.empty() && zoomHistory_.back() &&
+           zoomHistory_.back()->x.length() <= view.x.length() &&
+           zoomHistory_.back()->y.length() <= view.y.length()) {
+        zoomHistory_.pop_back();
+    }
+    setView(view);
 }
 
 void XYPlot::zoomReset() {
     zoomed_ = false;
+    zoomHistory_.clear();
     fitAxes();
     updateToolbarState();
 }
@@ -431,18 +501,35 @@ void XYPlot::setZoomBoxMode(bool on) {
 
 void XYPlot::setCursorActive(bool active) {
     cursorActive_ = active;
-    // A cursor left off screen by an earlier view would read nothing the operator can see.
-    if (active && (cursorX_ < xAxis_->min() || cursorX_ > xAxis_->max())) {
-        cursorX_ = xAxis_->span().centre();
-    }
     toolbar_->setChecked(Button::Cursor, active);
     for (QAction* key : cursorStepKeys_)
         key->setEnabled(active);
-    refreshDecorations();
+    // A cursor left off screen by an earlier view would read nothing the operator can see.
+    if (active && !(cursorX_ >= xAxis_->min() && cursorX_ <= xAxis_->max())) {
+        setCursorX(xAxis_->span().centre());
+    } else if (active) {
+        setCursorX(cursorX_);
+    } else {
+        refreshDecorations();
+    }
 }
 
 void XYPlot::setCursorX(double x) {
-    cursorX_ = std::clamp(x, xAxis_->min(), xAxis_->max());
+    if (std::isnan(x)) return;
+    const double lo = xAxis_->min();
+    const double hi = xAxis_->max();
+    x = std::clamp(x, lo, hi);
+    std::optional<double> nearest;
+    for (const auto& t : channels_) {
+        if (!t->channel->isVisible()) continue;
+        // The drawn points: while paused they are what the operator sees.
+        const QList<QPointF>& points = t->series->points();
+        const qsizetype i = XYPlotChannel::nearestTo(points, x, lo, hi);
+        if (i < 0) continue;
+        const double px = points[i].x();
+        if (!nearest || std::abs(px - x) < std::abs(*nearest - x)) nearest = px;
+    }
+    cursorX_ = nearest.value_or(x);
     refreshDecorations();
 }
 
@@ -471,28 +558,29 @@ void XYPlot::refreshDecorations() {
     if (!view_ || !toolbar_) return;
     std::vector<XYPlotLegend::Entry> entries;
     std::vector<XYPlotView::Reading> outsideLegend;
-    // Readouts carry two decimals more than the scale's graduation.
-    const auto resolutionOf = [](double interval) {
-        return std::pow(10.0, std::floor(std::log10(interval)) - 2.0);
-    };
-    const double resolution = resolutionOf(yAxis_->tickInterval());
-    for (const auto& t : channels_) {
-        const XYPlotChannel& c = *t->channel;
-        const bool inLegend = legendVisible_ && c.visibleInLegend() && c.isVisible();
+    legendChannels_.clear();
+    for (int index = 0; index < channelCount(); ++index) {
+        const Trace& t = *channels_[static_cast<std::size_t>(index)];
+        const XYPlotChannel& c = *t.channel;
+        const bool inLegend = legendVisible_ && c.visibleInLegend();
         QString value;
         if (cursorActive_ && c.isVisible()) {
-            // Read what is drawn, which differs from the channel's points while paused.
-            const double y = XYPlotChannel::valueAt(t->series->points(), cursorX_);
-            value = std::isnan(y) ? QStringLiteral("--") : readoutLabel(y, resolution);
+            // The drawn point nearest the cursor, a value the owner computed: while paused the
+            // drawn points differ from the channel's.
+            const QList<QPointF>& points = t.series->points();
+            const qsizetype i =
+                XYPlotChannel::nearestTo(points, cursorX_, xAxis_->min(), xAxis_->max());
+            value = i < 0 ? QStringLiteral("--") : yReadout(points[i].y());
             if (!inLegend) outsideLegend.push_back({c.title(), c.color(), value});
         }
-        if (inLegend) entries.push_back({c.title(), c.color(), value});
+        if (inLegend) {
+            entries.push_back({c.title(), c.color(), value, c.isVisible()});
+            legendChannels_.push_back(index);
+        }
     }
     view_->legend().setEntries(std::move(entries), cursorActive_);
     view_->setLegendShown(legendVisible_);
-    view_->setCursorShown(cursorActive_, cursorX_,
-                          readoutLabel(cursorX_, resolutionOf(xAxis_->tickInterval())),
-                          std::move(outsideLegend));
+    view_->setCursorShown(cursorActive_, cursorX_, xReadout(cursorX_), std::move(outsideLegend));
     view_->setStatus(statusText());
 
     // The toolbar sits in the top margin, the legend in the right one.
@@ -503,6 +591,68 @@ void XYPlot::refreshDecorations() {
     const QMargins margins(6, top, right, 4);
     if (chart_->margins() != margins) chart_->setMargins(margins);
     view_->viewport()->update();
+}
+
+namespace {
+
+// Readouts carry two decimals more than the scale's graduation.
+double readoutResolution(const XYPlotAxis& axis) {
+    return std::pow(10.0, std::floor(std::log10(axis.tickInterval())) - 2.0);
+}
+
+}  // namespace
+
+QString XYPlot::xReadout(double x) const {
+    if (readout_.xText) return readout_.xText(x);
+    return QStringLiteral("x = ") + readoutLabel(x, readoutResolution(*xAxis_));
+}
+
+QString XYPlot::yReadout(double y) const {
+    const QString value = readoutLabel(y, readoutResolution(*yAxis_));
+    return readout_.yUnit.isEmpty() ? value : value + u' ' + readout_.yUnit;
+}
+
+void XYPlot::showPointTip(const QPoint& viewPos) {
+    // Within a few pixels of a drawn point of a shown channel, the nearest.
+    constexpr double kReach = 8.0;
+    const QRectF plot = view_->mapFromScene(chart_->plotArea()).boundingRect();
+    double best = kReach * kReach;
+    const Trace* found = nullptr;
+    QPointF point;
+    for (const auto& t : channels_) {
+        if (!t->channel->isVisible()) continue;
+        for (const QPointF& p : t->series->points()) {
+            const QPointF at = view_->toView(p);
+            if (!plot.contains(at)) continue;
+            const QPointF d = at - QPointF(viewPos);
+            const double distance = QPointF::dotProduct(d, d);
+            if (distance < best) {
+                best = distance;
+                found = t.get();
+                point = p;
+            }
+        }
+    }
+    if (found == nullptr) {
+        QToolTip::hideText();
+        return;
+    }
+    QStringList lines;
+    // A channel the legend does not name is the chart's only trace; its title says nothing.
+    if (found->channel->visibleInLegend()) lines << found->channel->title();
+    if (readout_.pointText) {
+        lines << readout_.pointText(point);
+    } else {
+        lines << xReadout(point.x()) << yReadout(point.y());
+    }
+    QToolTip::showText(view_->viewport()->mapToGlobal(view_->toView(point).toPoint()),
+                       lines.join(u'\n'), view_->viewport());
+}
+
+void XYPlot::toggleLegendEntry(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(legendChannels_.size())) return;
+    XYPlotChannel& c = channel(legendChannels_[static_cast<std::size_t>(entry)]);
+    c.setVisible(!c.isVisible());
 }
 
 QString XYPlot::statusText() const {
@@ -623,36 +773,71 @@ void XYPlot::openEditDialog() {
     }
 }
 
-// ---- Copy and save
+// ---- Copy and save: what is on screen, never the controls
 
-QPixmap XYPlot::picture() {
-    // The toolbar and the focus mark are controls, not part of the measurement.
-    const bool toolbarWasVisible = toolbar_->isVisible();
-    toolbar_->hide();
-    view_->setFocusMarkShown(false);
-    const QPixmap pixmap = view_->grab();
-    view_->setFocusMarkShown(true);
-    toolbar_->setVisible(toolbarWasVisible);
-    return pixmap;
+QImage XYPlot::picture(qreal scale) {
+    // Rendered from the scene, which the toolbar (a child widget) is not part of.
+    const QSize size = view_->viewport()->size();
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    // Tells a slide or a document the size the chart had on screen.
+    const int dotsPerMetre = qRound(96.0 * scale / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(chart_->backgroundBrush().color());
+    view_->setExporting(true);
+    QPainter painter(&image);
+    painter.setRenderHints(view_->renderHints());
+    view_->render(&painter, QRectF(QPointF(0, 0), size), QRect(QPoint(0, 0), size));
+    painter.end();
+    view_->setExporting(false);
+    return image;
+}
+
+QByteArray XYPlot::svgPicture() {
+    const QSize size = view_->viewport()->size();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(96);
+    svg.setTitle(titleText());
+    view_->setExporting(true);
+    QPainter painter(&svg);
+    painter.setRenderHints(view_->renderHints());
+    // The background first: a viewer's own would show through where the chart leaves none.
+    painter.fillRect(QRect(QPoint(0, 0), size), chart_->backgroundBrush().color());
+    view_->render(&painter, QRectF(QPointF(0, 0), size), QRect(QPoint(0, 0), size));
+    painter.end();
+    view_->setExporting(false);
+    return buffer.data();
 }
 
 void XYPlot::copyToClipboard() {
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setPixmap(picture());
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setImage(picture(kPictureScale));
 }
 
 void XYPlot::saveWithDialog() {
     XYPlotSaveDialog dialog(this, titleText());
     if (dialog.exec() != QDialog::Accepted || dialog.fileName().isEmpty()) return;
-    saveFile(dialog.fileName(), dialog.asCsv());
+    saveReporting(dialog.fileName(), dialog.format());
 }
 
 bool XYPlot::saveAs(const QString& fileName) {
-    return saveFile(fileName, fileName.endsWith(".csv", Qt::CaseInsensitive));
+    const std::optional<XYPlotFileFormat> format = fileFormatOf(fileName);
+    if (!format) {
+        refuseFileFormat(this, fileName);
+        return false;
+    }
+    return saveReporting(fileName, *format);
 }
 
-bool XYPlot::saveFile(const QString& fileName, bool asCsv) {
+bool XYPlot::saveReporting(const QString& fileName, XYPlotFileFormat format) {
     QString why;
-    if (asCsv ? saveCsv(fileName, &why) : savePng(fileName, &why)) return true;
+    if (saveFile(fileName, format, &why)) return true;
     // The operator chose this file and must not believe it was written; the old one, if any,
     // is still whole.
     QMessageBox::warning(
@@ -661,35 +846,34 @@ bool XYPlot::saveFile(const QString& fileName, bool asCsv) {
     return false;
 }
 
-bool XYPlot::savePng(const QString& fileName, QString* error) {
-    return writeWholeImage(fileName, picture().toImage(), "PNG", error);
-}
-
-bool XYPlot::saveCsv(const QString& fileName, QString* error) {
-    return writeWholeFile(
-        fileName,
-        [this](QIODevice& device) {
-            writeCsv(device);
-            return true;
-        },
-        error);
+bool XYPlot::saveFile(const QString& fileName, XYPlotFileFormat format, QString* error) {
+    switch (format) {
+        case XYPlotFileFormat::Png:
+            return writeWholeImage(fileName, picture(kPictureScale), "PNG", error);
+        case XYPlotFileFormat::Svg: {
+            const QByteArray svg = svgPicture();
+            return writeWholeFile(
+                fileName, [&svg](QIODevice& device) { return device.write(svg) == svg.size(); },
+                error);
+        }
+        case XYPlotFileFormat::Csv:
+            return writeWholeFile(
+                fileName,
+                [this](QIODevice& device) {
+                    writeCsv(device);
+                    return true;
+                },
+                error);
+    }
+    return false;
 }
 
 void XYPlot::writeCsv(QIODevice& device) const {
-    QTextStream out(&device);
-    const auto quoted = [](QString text) {
-        if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')) return text;
-        return QStringLiteral("\"") + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
-    };
-    out << "channel,title,x,y\n";
-    // The channels' own points, not the series': a paused plot still exports all it received.
+    std::vector<XYPlotCsvChannel> shown;
     for (const auto& t : channels_) {
-        const XYPlotChannel& c = *t->channel;
-        const QString head = quoted(c.name()) + u',' + quoted(c.title()) + u',';
-        for (const QPointF& p : c.points()) {
-            // Enough digits to read the doubles back exactly.
-            out << head << QString::number(p.x(), 'g', 17) << u','
-                << QString::number(p.y(), 'g', 17) << u'\n';
-        }
+        if (!t->channel->isVisible()) continue;
+        // The series, not the channel: while paused the drawn points are the older ones.
+        shown.push_back({t->channel->name(), t->channel->title(), t->series->points()});
     }
+    writeXYPlotCsv(device, shown, readout_);
 }

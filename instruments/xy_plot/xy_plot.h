@@ -9,10 +9,13 @@
 
 #include "xy_plot_axis.h"
 #include "xy_plot_channel.h"
+#include "xy_plot_readout.h"
+#include "xy_plot_save_dialog.h"
 
 class QAction;
 class QChart;
 class QChartView;
+class QImage;
 class QIODevice;
 class XYPlotToolbar;
 class XYPlotView;
@@ -96,6 +99,10 @@ public:
     bool legendVisible() const { return legendVisible_; }
     void setLegendVisible(bool visible);
 
+    // What the numbers mean, for the cursor, the hover tip and the CSV.
+    const XYPlotReadout& readout() const { return readout_; }
+    void setReadout(XYPlotReadout readout);
+
     QChartView* chartView();
     QChart* chart();
 
@@ -113,15 +120,23 @@ public:
     bool isZoomed() const { return zoomed_; }
     bool isCursorActive() const { return cursorActive_; }
     double cursorX() const { return cursorX_; }
+    // Moves the cursor to the drawn point of a shown channel whose abscissa lies nearest x within
+    // the view, so that it reads computed values only; to x itself where there is none.
     void setCursorX(double x);
     // Moves the cursor to the nearest drawn point of a shown channel to its right (direction
     // > 0) or left, within the view; stays where it is when there is none.
     void stepCursor(int direction);
 
-    // Every channel's points as CSV: "channel,title,x,y" then one row per point.
+    // What is on screen as CSV (writeXYPlotCsv): the drawn points, frozen while paused, of the
+    // shown channels.
     void writeCsv(QIODevice& device) const;
-    // The chart as a picture, without the toolbar.
-    QPixmap picture();
+    // The chart as it is drawn, scale times as fine, without its controls: no toolbar, status
+    // tag or focus mark; the cursor and its readout stay.
+    QImage picture(qreal scale = 1.0);
+    // The same as SVG.
+    QByteArray svgPicture();
+    // How many pixels a saved or copied picture has per pixel on screen.
+    static constexpr qreal kPictureScale = 2.0;
 
 public slots:
     // Hands pending points to the chart now; normally done by the deferred flush.
@@ -132,6 +147,9 @@ public slots:
     void zoomOut();
     // Shows the given area in axis units and holds tracking off.
     void zoomTo(const QRectF& area);
+    // Zooms by the toolbar's factor per step about a point in axis units, in for steps > 0;
+    // the point stays where it is on screen.
+    void zoomAbout(const QPointF& value, int steps);
     // Back to the full view with tracking on.
     void zoomReset();
     void setZoomBoxMode(bool on);
@@ -139,12 +157,12 @@ public slots:
     void openEditDialog();
     void copyToClipboard();
     void saveWithDialog();
-    // PNG, or CSV when the name ends in .csv; a file that cannot be written is reported in a
-    // warning box and gives false, and an old file of that name keeps its bytes.
+    // In the format the name's extension names (.png, .svg, .csv). A name without one of these,
+    // or a file that cannot be written, is reported in a warning box and gives false; an old
+    // file of that name keeps its bytes.
     bool saveAs(const QString& fileName);
     // Without a box; *error says why it failed.
-    bool savePng(const QString& fileName, QString* error = nullptr);
-    bool saveCsv(const QString& fileName, QString* error = nullptr);
+    bool saveFile(const QString& fileName, XYPlotFileFormat format, QString* error = nullptr);
 
 signals:
     // After pending points have been handed to the chart.
@@ -163,11 +181,14 @@ private:
         AxisSpan y;
     };
 
-    bool saveFile(const QString& fileName, bool asCsv);
+    bool saveReporting(const QString& fileName, XYPlotFileFormat format);
     void scheduleFlush();
     void applyChannelLook(int index);
     void fitAxes();
     void setView(const View& view);
+    // Remembers the view now, so that zoom out can come back to it; tracking is remembered as
+    // no view.
+    void rememberView();
     void passRangeToView();
     // The view tracking would show now.
     View fullView() const;
@@ -184,6 +205,11 @@ private:
     void addKeyActions();
     void refreshDecorations();
     QString statusText() const;
+    QString xReadout(double x) const;
+    QString yReadout(double y) const;
+    // The hover tip for the drawn point nearest a place in the view, if one lies close.
+    void showPointTip(const QPoint& viewPos);
+    void toggleLegendEntry(int entry);
 
     std::vector<std::unique_ptr<Trace>> channels_;
     QChart* chart_ = nullptr;
@@ -198,6 +224,11 @@ private:
     bool zoomed_ = false;
     bool cursorActive_ = false;
     double cursorX_ = 0.0;
+    XYPlotReadout readout_;
+    // The views zoomed out of, newest last; nullopt stands for the tracking full view.
+    std::vector<std::optional<View>> zoomHistory_;
+    // The channel behind each legend entry, in the legend's order.
+    std::vector<int> legendChannels_;
     // Left and Right: live only while the cursor is on, so that they move nothing else.
     std::vector<QAction*> cursorStepKeys_;
 };

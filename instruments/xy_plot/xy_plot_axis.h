@@ -11,6 +11,7 @@ struct AxisSpan {
     double max;
     double length() const { return max - min; }
     double centre() const { return (min + max) / 2.0; }
+    bool operator==(const AxisSpan&) const = default;
 };
 
 // One value axis of an XYPlot. Qt's own value axis labels its ticks by adding the interval over

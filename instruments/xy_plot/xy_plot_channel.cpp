@@ -55,19 +55,17 @@ QPointF XYPlotChannel::point(int i) const {
     return points_[i];
 }
 
-double XYPlotChannel::valueAt(const QList<QPointF>& points_, double x) {
-    constexpr double none = std::numeric_limits<double>::quiet_NaN();
-    if (points_.isEmpty() || !std::isfinite(x)) return none;
-    if (points_.size() == 1) return points_.front().x() == x ? points_.front().y() : none;
-    // The first segment that spans x; traces need not be sorted (a polar trace turns back).
-    for (qsizetype i = 1; i < points_.size(); ++i) {
-        const QPointF& a = points_[i - 1];
-        const QPointF& b = points_[i];
-        const double lo = std::min(a.x(), b.x());
-        const double hi = std::max(a.x(), b.x());
-        if (x < lo || x > hi) continue;
-        if (a.x() == b.x()) return a.y();
-        return a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+qsizetype XYPlotChannel::nearestTo(const QList<QPointF>& points, double x, double lo, double hi) {
+    qsizetype best = -1;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const double px = points[i].x();
+        if (!(px >= lo && px <= hi)) continue;  // NaN abscissae too
+        const double distance = std::abs(px - x);
+        if (distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
     }
-    return none;
+    return best;
 }

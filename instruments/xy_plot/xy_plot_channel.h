@@ -38,10 +38,9 @@ public:
     QPointF point(int i) const;
     const QList<QPointF>& points() const { return points_; }
 
-    // Linear interpolation between the neighbouring points, in the order they were added;
-    // NaN when x lies outside the trace or the trace is empty.
-    double valueAt(double x) const { return valueAt(points_, x); }
-    static double valueAt(const QList<QPointF>& points, double x);
+    // Index of the point whose abscissa lies nearest x among those within [lo, hi], the first
+    // of equals; -1 when there is none. Readouts show that point, never a value between two.
+    static qsizetype nearestTo(const QList<QPointF>& points, double x, double lo, double hi);
 
 signals:
     void pointsChanged();

@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -72,12 +73,24 @@ XYPlotEditDialog::XYPlotEditDialog(const XYPlotSettings& settings, QWidget* pare
     };
     axesForm->addRow(tr("X min, max"), pair(xMin_, xMax_));
     axesForm->addRow(tr("Y min, max"), pair(yMin_, yMax_));
+    rangeError_ = new QLabel;
+    rangeError_->setObjectName(QStringLiteral("rangeError"));
+    rangeError_->setWordWrap(true);
+    QPalette warning = rangeError_->palette();
+    warning.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    rangeError_->setPalette(warning);
+    rangeError_->hide();
+    axesForm->addRow(rangeError_);
     auto enableRanges = [this](bool tracking) {
         for (QDoubleSpinBox* b : {xMin_, xMax_, yMin_, yMax_})
             b->setEnabled(!tracking);
+        rangeError_->hide();
     };
     connect(tracking_, &QCheckBox::toggled, this, enableRanges);
     enableRanges(settings.tracking);
+    // The message goes as soon as the operator mends a field.
+    for (QDoubleSpinBox* b : {xMin_, xMax_, yMin_, yMax_})
+        connect(b, &QDoubleSpinBox::valueChanged, rangeError_, &QWidget::hide);
 
     channels_ = new QListWidget;
     for (const XYPlotSettings::Channel& c : settings.channels) {
@@ -120,4 +133,27 @@ XYPlotSettings XYPlotEditDialog::settings() const {
             channels_->item(i)->checkState() == Qt::Checked;
     }
     return s;
+}
+
+QString XYPlotEditDialog::rangeProblem() const {
+    if (tracking_->isChecked()) return {};
+    const XYPlotSettings s = settings();
+    const auto number = [](double v) { return QString::number(v, 'g', 15); };
+    if (!(s.xMin < s.xMax)) {
+        return tr("X min (%1) must be less than X max (%2).").arg(number(s.xMin), number(s.xMax));
+    }
+    if (!(s.yMin < s.yMax)) {
+        return tr("Y min (%1) must be less than Y max (%2).").arg(number(s.yMin), number(s.yMax));
+    }
+    return {};
+}
+
+void XYPlotEditDialog::accept() {
+    const QString problem = rangeProblem();
+    if (!problem.isEmpty()) {
+        rangeError_->setText(problem);
+        rangeError_->show();
+        return;
+    }
+    QDialog::accept();
 }

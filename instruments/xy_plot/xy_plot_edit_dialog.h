@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QDoubleSpinBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -23,6 +24,8 @@ struct XYPlotSettings {
     std::vector<Channel> channels;
 };
 
+// Refuses fixed ranges whose minimum is not below their maximum: it says so beside the fields
+// and stays open.
 class XYPlotEditDialog : public QDialog {
     Q_OBJECT
 
@@ -30,7 +33,13 @@ public:
     XYPlotEditDialog(const XYPlotSettings& settings, QWidget* parent = nullptr);
     XYPlotSettings settings() const;
 
+public slots:
+    void accept() override;
+
 private:
+    // What is wrong with the ranges as typed; empty when they can be shown.
+    QString rangeProblem() const;
+
     XYPlotSettings initial_;
     QLineEdit* title_;
     QCheckBox* tracking_;
@@ -39,6 +48,7 @@ private:
     QDoubleSpinBox* yMin_;
     QDoubleSpinBox* yMax_;
     QListWidget* channels_;
+    QLabel* rangeError_;
     // What the range fields showed at first, rounded to their decimals: a field left as it was
     // gives back the exact value it was given, so that OK alone never moves the view.
     double shownXMin_, shownXMax_, shownYMin_, shownYMax_;

@@ -87,9 +87,12 @@ void XYPlotLegend::paint(QPainter& p, const QRectF& area) const {
         for (int i = first; i < std::min(n, first + rows); ++i, y += row) {
             const Entry& e = entries_[static_cast<std::size_t>(i)];
             const double mid = std::round(y + row / 2.0) + 0.5;
-            p.setPen(QPen(e.color, 2.0));
+            // A hidden channel keeps its row, dimmed, so that a click brings it back.
+            QColor marker = e.color;
+            if (!e.shown) marker.setAlpha(70);
+            p.setPen(QPen(marker, 2.0));
             p.drawLine(QPointF(x, mid), QPointF(x + kMarker, mid));
-            p.setPen(QColor(255, 255, 255));
+            p.setPen(e.shown ? QColor(255, 255, 255) : QColor(120, 120, 128));
             const QRectF text(x + kMarker + kGap, y, colWidth - kMarker - kGap, row);
             p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, e.title);
             if (showValues_) {
@@ -99,4 +102,22 @@ void XYPlotLegend::paint(QPainter& p, const QRectF& area) const {
         }
     }
     p.restore();
+}
+
+int XYPlotLegend::entryAt(const QPointF& point, const QSizeF& area) const {
+    if (entries_.empty()) return -1;
+    const double row = QFontMetricsF(font_).height();
+    const double header = QFontMetricsF(headerFont_).height() + 2.0;
+    const int rows = std::min(static_cast<int>(entries_.size()), rowsPerColumn(area.height()));
+    const double columnStep = columnWidth() + kColumnGap;
+    const double fromLeft = point.x() - kPad;
+    const double fromTop = point.y() - kPad - header;
+    if (fromLeft < 0 || fromTop < 0) return -1;
+    const int column = static_cast<int>(fromLeft / columnStep);
+    // The gap between two columns belongs to neither.
+    if (fromLeft - column * columnStep > columnWidth()) return -1;
+    const int rowIndex = static_cast<int>(fromTop / row);
+    if (rowIndex >= rows) return -1;
+    const int entry = column * rows + rowIndex;
+    return entry < static_cast<int>(entries_.size()) ? entry : -1;
 }

@@ -9,23 +9,29 @@
 
 class QPainter;
 
-// The legend of an XYPlot: a compact table of the channels shown in it, with a value column
-// while the data cursor is on. It flows into more columns when the rows do not fit the height.
+// The legend of an XYPlot: a compact table of the channels listed in it, with a value column
+// while the data cursor is on; a hidden channel stays listed, greyed. It flows into more columns
+// when the rows do not fit the height.
 class XYPlotLegend {
 public:
     struct Entry {
         QString title;
         QColor color;
         QString value;  // empty unless the cursor reads the channel
+        bool shown = true;
     };
 
     XYPlotLegend(const QFont& font, const QFont& headerFont);
 
     void setEntries(std::vector<Entry> entries, bool showValues);
     bool isEmpty() const { return entries_.empty(); }
+    const std::vector<Entry>& entries() const { return entries_; }
     // The size the legend takes when given at most maxHeight pixels of height.
     QSizeF size(double maxHeight) const;
     void paint(QPainter& painter, const QRectF& area) const;
+    // The entry whose row holds a point given relative to the legend's top left, when it takes
+    // the given size; -1 for none (the headers, the margins).
+    int entryAt(const QPointF& point, const QSizeF& area) const;
 
 private:
     int rowsPerColumn(double maxHeight) const;

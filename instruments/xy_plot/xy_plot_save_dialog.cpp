@@ -1,6 +1,46 @@
 #include "xy_plot_save_dialog.h"
 
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QStringList>
+#include <array>
+
+namespace {
+
+struct Format {
+    XYPlotFileFormat format;
+    const char* suffix;
+    const char* filter;
+};
+
+// In the order of the dialog's filters.
+constexpr std::array kFormats{
+    Format{XYPlotFileFormat::Png, "png",
+           QT_TRANSLATE_NOOP("XYPlotSaveDialog", "PNG image, twice the screen's pixels (*.png)")},
+    Format{XYPlotFileFormat::Svg, "svg",
+           QT_TRANSLATE_NOOP("XYPlotSaveDialog", "SVG drawing (*.svg)")},
+    Format{XYPlotFileFormat::Csv, "csv", QT_TRANSLATE_NOOP("XYPlotSaveDialog", "CSV data (*.csv)")},
+};
+
+}  // namespace
+
+std::optional<XYPlotFileFormat> fileFormatOf(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix();
+    for (const Format& f : kFormats) {
+        if (suffix.compare(QLatin1String(f.suffix), Qt::CaseInsensitive) == 0) return f.format;
+    }
+    return std::nullopt;
+}
+
+void refuseFileFormat(QWidget* parent, const QString& fileName) {
+    QMessageBox box(QMessageBox::Warning, XYPlotSaveDialog::tr("Save chart"),
+                    XYPlotSaveDialog::tr("The chart is not saved as \"%1\": its name must end in "
+                                         ".png, .svg or .csv.")
+                        .arg(QFileInfo(fileName).fileName()),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("refusedFormatBox"));
+    box.exec();
+}
 
 XYPlotSaveDialog::XYPlotSaveDialog(QWidget* parent, const QString& suggestedName)
     : QFileDialog(parent, tr("Save chart")) {
@@ -8,18 +48,31 @@ XYPlotSaveDialog::XYPlotSaveDialog(QWidget* parent, const QString& suggestedName
     // Qt's own dialog everywhere: a desktop's native one may ask about the name as typed and
     // add the extension afterwards.
     setOption(QFileDialog::DontUseNativeDialog);
-    setNameFilters({tr("PNG image (*.png)"), tr("CSV data (*.csv)")});
+    QStringList filters;
+    for (const Format& f : kFormats)
+        filters << tr(f.filter);
+    setNameFilters(filters);
     setDefaultSuffix(QStringLiteral("png"));
     selectFile(suggestedName + QStringLiteral(".png"));
 }
 
-bool XYPlotSaveDialog::csvFilterChosen() const {
-    return selectedNameFilter() == nameFilters().value(1);
+XYPlotFileFormat XYPlotSaveDialog::chosenFilter() const {
+    const qsizetype chosen = nameFilters().indexOf(selectedNameFilter());
+    return chosen < 0 ? XYPlotFileFormat::Png : kFormats[static_cast<std::size_t>(chosen)].format;
 }
 
 void XYPlotSaveDialog::accept() {
     // The filter may have changed by a click or from code; only now is the choice final.
-    setDefaultSuffix(csvFilterChosen() ? QStringLiteral("csv") : QStringLiteral("png"));
+    for (const Format& f : kFormats) {
+        if (f.format == chosenFilter()) setDefaultSuffix(QLatin1String(f.suffix));
+    }
+    // A bare name has the filter's extension by now; any other extension must name a format,
+    // or the file would hold something its name denies.
+    const QString name = selectedFiles().value(0);
+    if (!name.isEmpty() && !QFileInfo(name).isDir() && !fileFormatOf(name)) {
+        refuseFileFormat(this, name);
+        return;
+    }
     QFileDialog::accept();
 }
 
@@ -27,9 +80,6 @@ QString XYPlotSaveDialog::fileName() const {
     return selectedFiles().value(0);
 }
 
-bool XYPlotSaveDialog::asCsv() const {
-    const QString name = fileName();
-    if (name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) return true;
-    if (name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) return false;
-    return csvFilterChosen();
+XYPlotFileFormat XYPlotSaveDialog::format() const {
+    return fileFormatOf(fileName()).value_or(chosenFilter());
 }

@@ -1,10 +1,18 @@
 #pragma once
 
 #include <QFileDialog>
+#include <optional>
 
-// The file dialog of the chart's save button: PNG or CSV, and a name typed without an extension
-// gets the chosen format's before the dialog asks whether to replace an existing file, so the
-// question is about the file that will be written.
+enum class XYPlotFileFormat { Png, Svg, Csv };
+
+// The format a file name's extension names, whatever its case; none for any other extension or
+// none at all.
+std::optional<XYPlotFileFormat> fileFormatOf(const QString& fileName);
+
+// The file dialog of the chart's save button: PNG, SVG or CSV. A name typed without an
+// extension gets the chosen format's before the dialog asks whether to replace an existing
+// file, so the question is about the file that will be written; a name with an extension the
+// chart does not write is refused in a box, and the dialog stays open for another.
 class XYPlotSaveDialog : public QFileDialog {
     Q_OBJECT
 
@@ -12,12 +20,15 @@ public:
     XYPlotSaveDialog(QWidget* parent, const QString& suggestedName);
 
     QString fileName() const;
-    // What the name's extension asks for, or else the chosen filter.
-    bool asCsv() const;
+    // The accepted name's format.
+    XYPlotFileFormat format() const;
 
 public slots:
     void accept() override;
 
 private:
-    bool csvFilterChosen() const;
+    XYPlotFileFormat chosenFilter() const;
 };
+
+// The box that refuses a name whose extension names no format the chart writes.
+void refuseFileFormat(QWidget* parent, const QString& fileName);

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +26,8 @@ XYPlotView::XYPlotView(QChart* chart, QWidget* parent)
     setMouseTracking(false);
     setRubberBand(QChartView::NoRubberBand);
     setFocusPolicy(Qt::StrongFocus);
+    // Moves without a button down, for the hover tip.
+    viewport()->setMouseTracking(true);
 }
 
 void XYPlotView::setLegendShown(bool shown) {
@@ -75,8 +78,8 @@ void XYPlotView::setZoomBoxMode(bool on) {
     viewport()->update();
 }
 
-void XYPlotView::setFocusMarkShown(bool shown) {
-    focusMarkShown_ = shown;
+void XYPlotView::setExporting(bool exporting) {
+    exporting_ = exporting;
     viewport()->update();
 }
 
@@ -109,6 +112,15 @@ QPointF XYPlotView::toView(const QPointF& value) const {
 
 void XYPlotView::mousePressEvent(QMouseEvent* event) {
     const QPointF scene = mapToScene(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && legendShown_ && !legend_.isEmpty()) {
+        const QRectF legend = legendRect();
+        if (legend.contains(event->position())) {
+            const int entry = legend_.entryAt(event->position() - legend.topLeft(), legend.size());
+            if (entry >= 0) emit legendEntryClicked(entry);
+            event->accept();
+            return;
+        }
+    }
     if (event->button() == Qt::LeftButton && chart()->plotArea().contains(scene)) {
         if (zoomBoxMode_) {
             boxDragging_ = true;
@@ -138,7 +150,27 @@ void XYPlotView::mouseMoveEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    if (event->buttons() == Qt::NoButton) emit hovered(event->position().toPoint());
     QChartView::mouseMoveEvent(event);
+}
+
+void XYPlotView::leaveEvent(QEvent* event) {
+    QChartView::leaveEvent(event);
+    emit hoverLeft();
+}
+
+void XYPlotView::wheelEvent(QWheelEvent* event) {
+    const QPointF scene = mapToScene(event->position().toPoint());
+    if (!event->modifiers().testFlag(Qt::ControlModifier) || !chart()->plotArea().contains(scene)) {
+        // The plain wheel belongs to whatever scrolls around the chart.
+        QChartView::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    wheelAngle_ += event->angleDelta().y();
+    const int steps = wheelAngle_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelAngle_ %= QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0) emit wheelZoomed(toValue(event->position()), steps);
 }
 
 void XYPlotView::mouseReleaseEvent(QMouseEvent* event) {
@@ -173,17 +205,15 @@ void XYPlotView::drawForeground(QPainter* painter, const QRectF& rect) {
         legend_.paint(p, mapToScene(legendRect().toRect()).boundingRect());
     if (cursorShown_) paintCursor(p);
     const QRectF plot = chart()->plotArea();
-    if (!status_.isEmpty()) {
+    if (!status_.isEmpty() && !exporting_) {
         p.setFont(tahoma(true));
-        const QFontMetricsF fm(p.font());
-        const QRectF tag(plot.right() - fm.horizontalAdvance(status_) - 10, plot.top() + 3,
-                         fm.horizontalAdvance(status_) + 8, fm.height() + 2);
+        const QRectF tag = statusRect();
         p.setPen(QPen(QColor(250, 200, 60), 1.0));
         p.setBrush(QColor(40, 30, 0, 220));
         p.drawRect(tag);
         p.drawText(tag, Qt::AlignCenter, status_);
     }
-    if (hasFocus() && focusMarkShown_) {
+    if (hasFocus() && !exporting_) {
         // Round the whole chart, in the selection colour: the keys go here.
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(palette().color(QPalette::Highlight), 2.0));
@@ -202,40 +232,72 @@ void XYPlotView::drawForeground(QPainter* painter, const QRectF& rect) {
     p.restore();
 }
 
+QRectF XYPlotView::statusRect() const {
+    if (status_.isEmpty()) return {};
+    const QFontMetricsF fm(tahoma(true));
+    const QRectF plot = chart()->plotArea();
+    const double width = fm.horizontalAdvance(status_) + 8;
+    return {plot.right() - width - 2, plot.top() + 3, width, fm.height() + 2};
+}
+
+double XYPlotView::cursorPixel() const {
+    const QRectF plot = chart()->plotArea();
+    if (!(x1_ > x0_)) return std::nan("");
+    const double px = plot.left() + (cursorX_ - x0_) / (x1_ - x0_) * plot.width();
+    if (px < plot.left() - 0.5 || px > plot.right() + 0.5) return std::nan("");
+    return px;
+}
+
+std::vector<std::pair<QString, QColor>> XYPlotView::readoutLines() const {
+    // The x value, then the readings the legend does not already show.
+    std::vector<std::pair<QString, QColor>> lines{{cursorXText_, QColor(90, 200, 255)}};
+    for (const Reading& r : readings_) {
+        lines.emplace_back(r.title.isEmpty() ? r.value : r.title + QStringLiteral(": ") + r.value,
+                           r.color);
+    }
+    return lines;
+}
+
+QRectF XYPlotView::readoutRect() const {
+    const double px = cursorPixel();
+    if (!cursorShown_ || std::isnan(px)) return {};
+    const QFontMetricsF fm(tahoma(false));
+    double w = 0;
+    const auto lines = readoutLines();
+    for (const auto& l : lines)
+        w = std::max(w, fm.horizontalAdvance(l.first));
+    const QSizeF size(std::ceil(w) + 8, static_cast<double>(lines.size()) * fm.height() + 4);
+    const QRectF plot = chart()->plotArea();
+    double left = px + 4;
+    if (left + size.width() > plot.right()) left = px - 4 - size.width();
+    QRectF box(QPointF(left, plot.top() + 3), size);
+    // Below the status tag where they would meet; placed so on screen and in pictures alike,
+    // which leave the tag out.
+    const QRectF tag = statusRect();
+    if (!tag.isEmpty() && box.intersects(tag)) box.moveTop(tag.bottom() + 3);
+    return box;
+}
+
 void XYPlotView::paintCursor(QPainter& p) const {
     const QRectF plot = chart()->plotArea();
-    if (!(x1_ > x0_)) return;
-    const double px = plot.left() + (cursorX_ - x0_) / (x1_ - x0_) * plot.width();
-    if (px < plot.left() - 0.5 || px > plot.right() + 0.5) return;
+    const double px = cursorPixel();
+    if (std::isnan(px)) return;
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor(90, 200, 255), 1.0));
     p.drawLine(QPointF(std::round(px), plot.top()), QPointF(std::round(px), plot.bottom()));
     p.setRenderHint(QPainter::Antialiasing, true);
 
-    // The readout box: the x value, then the readings the legend does not already show.
     p.setFont(tahoma(false));
     const QFontMetricsF fm(p.font());
-    std::vector<std::pair<QString, QColor>> lines{
-        {QStringLiteral("x = ") + cursorXText_, QColor(90, 200, 255)}};
-    for (const Reading& r : readings_) {
-        lines.emplace_back(r.title.isEmpty() ? r.value : r.title + QStringLiteral(": ") + r.value,
-                           r.color);
-    }
-    double w = 0;
-    for (const auto& l : lines)
-        w = std::max(w, fm.horizontalAdvance(l.first));
-    const QSizeF size(w + 8, lines.size() * fm.height() + 4);
-    double left = px + 4;
-    if (left + size.width() > plot.right()) left = px - 4 - size.width();
-    const QRectF box(QPointF(left, plot.top() + 3), size);
+    const QRectF box = readoutRect();
     p.setPen(QPen(QColor(90, 200, 255), 1.0));
     p.setBrush(QColor(0, 0, 0, 210));
     p.drawRect(box);
     double y = box.top() + 2;
-    for (const auto& l : lines) {
+    for (const auto& l : readoutLines()) {
         p.setPen(l.second);
-        p.drawText(QRectF(box.left() + 4, y, w, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   l.first);
+        p.drawText(QRectF(box.left() + 4, y, box.width() - 8, fm.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, l.first);
         y += fm.height();
     }
 }

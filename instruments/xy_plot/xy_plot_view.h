@@ -8,7 +8,8 @@
 
 // The chart view of an XYPlot. On top of what Qt Charts draws it paints the legend, the data
 // cursor with its readout, the zoom box while it is dragged and a status tag; it turns mouse drags
-// into zoom boxes and cursor moves, in axis units.
+// into zoom boxes and cursor moves, Ctrl + wheel into zoom steps, in axis units, and passes on
+// clicks on the legend and the pointer's rests for the hover tip.
 class XYPlotView : public QChartView {
     Q_OBJECT
 
@@ -31,12 +32,19 @@ public:
 
     void setValueRange(double x0, double x1, double y0, double y1);
     void setCursorShown(bool shown, double x, const QString& xText, std::vector<Reading> readings);
+    // The readout box's first line, and its readings of the channels the legend does not list.
+    QString cursorXText() const { return cursorXText_; }
+    const std::vector<Reading>& readings() const { return readings_; }
     void setStatus(const QString& status);
     void setZoomBoxMode(bool on);
     bool zoomBoxMode() const { return zoomBoxMode_; }
 
-    // The focus mark round the chart; off while the chart is grabbed as a picture.
-    void setFocusMarkShown(bool shown);
+    // While on, only the measurement is painted: no focus mark, no status tag. For pictures.
+    void setExporting(bool exporting);
+    // Where the status tag and the cursor's readout box stand, in view pixels; empty when not
+    // shown. The two never overlap.
+    QRectF statusRect() const;
+    QRectF readoutRect() const;
 
     QPointF toValue(const QPointF& viewPoint) const;
     QPointF toView(const QPointF& value) const;
@@ -44,17 +52,28 @@ public:
 signals:
     void zoomBoxSelected(const QRectF& area);
     void cursorDragged(double x);
+    // Ctrl + wheel over the plot: steps > 0 zoom in about the value under the pointer.
+    void wheelZoomed(const QPointF& value, int steps);
+    void legendEntryClicked(int entry);
+    // The pointer rests at a place in the view with no button down; left it.
+    void hovered(const QPoint& viewPos);
+    void hoverLeft();
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void paintCursor(QPainter& p) const;
+    // The cursor's x in view pixels; NaN when it stands outside the plot.
+    double cursorPixel() const;
+    std::vector<std::pair<QString, QColor>> readoutLines() const;
 
     XYPlotLegend legend_;
     bool legendShown_ = true;
@@ -66,7 +85,10 @@ private:
     QString cursorXText_;
     std::vector<Reading> readings_;
     QString status_;
-    bool focusMarkShown_ = true;
+    bool exporting_ = false;
+    // Wheel turns in eighths of a degree, kept until they make a whole notch (fine-grained
+    // wheels and touchpads send less).
+    int wheelAngle_ = 0;
     bool zoomBoxMode_ = false;
     bool boxDragging_ = false;
     QPointF boxStart_;

@@ -81,11 +81,13 @@ TEST_F(XYPlotKeysTest, PlusZoomsInMinusStepsBackZeroGoesToTheFullView) {
 TEST_F(XYPlotKeysTest, CTogglesTheCursorAndTheArrowsMoveItFromPointToPoint) {
     type(Qt::Key_C);
     ASSERT_TRUE(plot.isCursorActive());
-    plot.setCursorX(250.0);  // between the points at 240 and 256
-    type(Qt::Key_Right);
+    plot.setCursorX(250.0);  // between the points at 240 and 256: snaps to 256
     EXPECT_EQ(plot.cursorX(), 256.0);
     type(Qt::Key_Right);
     EXPECT_EQ(plot.cursorX(), 272.0);
+    type(Qt::Key_Right);
+    EXPECT_EQ(plot.cursorX(), 288.0);
+    type(Qt::Key_Left);
     type(Qt::Key_Left);
     type(Qt::Key_Left);
     EXPECT_EQ(plot.cursorX(), 240.0);
@@ -211,12 +213,12 @@ TEST(XYPlotKeysInOneWindow, ReachOnlyTheFocusedChart) {
 
 TEST_F(XYPlotKeysTest, FocusIsMarkedOnScreenButNotInThePicture) {
     const QImage focused = plot.grab().toImage();
-    const QImage pictureFocused = plot.picture().toImage();
+    const QImage pictureFocused = plot.picture();
     plot.clearFocus();
     QCoreApplication::processEvents();
     const QImage unfocused = plot.grab().toImage();
     EXPECT_NE(focused, unfocused) << "no focus mark";
-    EXPECT_EQ(pictureFocused, plot.picture().toImage()) << "the focus mark went into the picture";
+    EXPECT_EQ(pictureFocused, plot.picture()) << "the focus mark went into the picture";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
@@ -25,10 +26,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <csignal>
@@ -41,50 +44,9 @@
 #include "answer_modal.h"
 #include "legible_scale.h"
 #include "xy_plot/xy_plot_view.h"
+#include "xy_plot_fixture.h"
 
 namespace {
-
-// Beam-pattern-like levels: a sinc lobe per channel, in dB, floored at -80.
-double lobe(double x, double centre) {
-    const double u = 3.14159265358979 * (x - centre) / 40.0;
-    const double s = std::abs(u) < 1e-9 ? 1.0 : std::sin(u) / u;
-    return std::max(-80.0, 20.0 * std::log10(std::max(std::abs(s), 1e-12)));
-}
-
-class XYPlotTest : public ::testing::Test {
-protected:
-    XYPlotTest() {
-        plot.resize(449, 394);
-        plot.setChannelCount(16);
-        plot.setXMin(0);
-        plot.setXSpan(512);
-        plot.setYMin(-60);
-        plot.setYSpan(60);
-        plot.show();
-    }
-
-    // One cycle as the console sends it: clear and refill every channel.
-    void fillBeams(double shift = 0.0) {
-        for (int k = 0; k < 16; ++k) {
-            plot.channel(k).clear();
-            for (int i = 0; i < 32; ++i) {
-                const double x = i * 16.0;
-                plot.channel(k).addXY(x, lobe(x, 15.5 + 31.0 * k + shift));
-            }
-        }
-    }
-
-    // Lets the deferred flush run; fails the test if it never comes.
-    void waitForFlush(QSignalSpy& spy, int expected) {
-        if (spy.count() < expected) spy.wait(2000);
-        ASSERT_EQ(spy.count(), expected);
-    }
-
-    QToolButton* button(const char* name) { return plot.findChild<QToolButton*>(name); }
-
-    XYPlot plot;
-    QSignalSpy flushed{&plot, &XYPlot::flushed};
-};
 
 TEST(XYPlotDefaults, SettingsAsDesignerSeesThem) {
     XYPlot plot;
@@ -277,6 +239,89 @@ TEST_F(XYPlotTest, ZoomOutStepsBackThroughTheLevels) {
     EXPECT_EQ(plot.xAxisMax(), 496.0);
 }
 
+struct Span {
+    double x0, x1, y0, y1;
+    bool operator==(const Span&) const = default;
+};
+
+void PrintTo(const Span& s, std::ostream* os) {
+    *os << "x " << s.x0 << ".." << s.x1 << ", y " << s.y0 << ".." << s.y1;
+}
+
+// A turn of the wheel over the plot, as a mouse sends it: 120 per notch.
+void turnWheel(QWidget* surface, QPoint at, int angle, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(surface, &wheel);
+}
+
+// The issue seen in class: after a zoom box, the way back took two zoom-outs through a view
+// nobody had asked for. Zoom out retraces the operator's own views, newest first.
+TEST_F(XYPlotTest, ZoomOutRetracesTheViewsZoomedThrough) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    const auto shown = [this] {
+        return Span{plot.xAxisMin(), plot.xAxisMax(), plot.yAxisMin(), plot.yAxisMax()};
+    };
+    const Span full = shown();
+    auto* view = static_cast<XYPlotView*>(plot.chartView());
+    plot.zoomTo(QRectF(QPointF(100, -40), QPointF(300, -10)));  // as a zoom box gives it
+    const Span box = shown();
+    QTest::mouseClick(button("zoomInButton"), Qt::LeftButton);
+    const Span in = shown();
+    turnWheel(view->viewport(), view->toView(QPointF(180, -20)).toPoint(), 120,
+              Qt::ControlModifier);
+    EXPECT_NE(shown(), in);
+
+    QTest::mouseClick(button("zoomOutButton"), Qt::LeftButton);
+    EXPECT_EQ(shown(), in);
+    QTest::mouseClick(button("zoomOutButton"), Qt::LeftButton);
+    EXPECT_EQ(shown(), box);
+    QTest::mouseClick(button("zoomOutButton"), Qt::LeftButton);
+    EXPECT_EQ(shown(), full);
+    EXPECT_FALSE(plot.isZoomed()) << "back to following the data";
+}
+
+TEST_F(XYPlotTest, OneZoomOutAfterAZoomBoxIsTheFullView) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    const double x1 = plot.xAxisMax(), y1 = plot.yAxisMax();
+    plot.zoomTo(QRectF(QPointF(400, -20), QPointF(480, -5)));
+    QTest::mouseClick(button("zoomOutButton"), Qt::LeftButton);
+    EXPECT_FALSE(plot.isZoomed());
+    EXPECT_EQ(plot.xAxisMax(), x1);
+    EXPECT_EQ(plot.yAxisMax(), y1) << "no view reaching past the data on the way";
+}
+
+TEST_F(XYPlotTest, CtrlWheelZoomsAboutThePointer) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    auto* view = static_cast<XYPlotView*>(plot.chartView());
+    QWidget* surface = view->viewport();
+    const double xSpan = plot.xAxisMax() - plot.xAxisMin();
+    const double ySpan = plot.yAxisMax() - plot.yAxisMin();
+    const QPoint at = view->toView(QPointF(352, -16)).toPoint();
+    const QPointF under = view->toValue(at);
+
+    turnWheel(surface, at, 120, Qt::NoModifier);
+    EXPECT_FALSE(plot.isZoomed()) << "the plain wheel scrolls, it does not zoom";
+
+    // A fine wheel: two half notches make one step.
+    turnWheel(surface, at, 60, Qt::ControlModifier);
+    EXPECT_FALSE(plot.isZoomed());
+    turnWheel(surface, at, 60, Qt::ControlModifier);
+    ASSERT_TRUE(plot.isZoomed());
+    EXPECT_DOUBLE_EQ(plot.xAxisMax() - plot.xAxisMin(), xSpan / 2);
+    EXPECT_DOUBLE_EQ(plot.yAxisMax() - plot.yAxisMin(), ySpan / 2);
+    const QPointF still = view->toValue(at);
+    EXPECT_NEAR(still.x(), under.x(), xSpan / 400) << "the point under the pointer stays";
+    EXPECT_NEAR(still.y(), under.y(), ySpan / 300);
+
+    turnWheel(surface, at, -120, Qt::ControlModifier);
+    EXPECT_FALSE(plot.isZoomed()) << "out as far as the whole picture: tracking again";
+    EXPECT_DOUBLE_EQ(plot.xAxisMax() - plot.xAxisMin(), xSpan);
+}
+
 TEST_F(XYPlotTest, ZoomInStormStopsAtTheDeepestZoomWithLegibleAxes) {
     fillBeams();
     waitForFlush(flushed, 1);
@@ -422,6 +467,36 @@ TEST_F(XYPlotTest, HiddenChannelLeavesTheTrackedRange) {
     EXPECT_EQ(plot.xAxisMax(), 10.0);
 }
 
+// The legend's row for a channel, found as a click would: a point where the legend says it is.
+QPoint legendRowOf(XYPlotView& view, int entry) {
+    const QRectF legend = view.legendRect();
+    for (int y = 0; y < legend.height(); ++y) {
+        const QPointF at(legend.left() + 20, legend.top() + y);
+        if (view.legend().entryAt(at - legend.topLeft(), legend.size()) == entry) {
+            return at.toPoint() + QPoint(0, 3);
+        }
+    }
+    ADD_FAILURE() << "no row for entry " << entry;
+    return {};
+}
+
+TEST_F(XYPlotTest, LegendClickHidesAChannelAndItStaysListedToComeBack) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    auto* view = static_cast<XYPlotView*>(plot.chartView());
+    const QPoint row = legendRowOf(*view, 15);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row);
+    EXPECT_FALSE(plot.channel(15).isVisible());
+    EXPECT_TRUE(plot.channel(14).isVisible());
+    ASSERT_EQ(view->legend().entries().size(), 16u) << "hidden, still listed";
+    EXPECT_FALSE(view->legend().entries()[15].shown) << "greyed";
+    EXPECT_LT(plot.xAxisMax(), 496.0 + 1) << "the tracked range leaves it out";
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, legendRowOf(*view, 15));
+    EXPECT_TRUE(plot.channel(15).isVisible());
+    EXPECT_TRUE(view->legend().entries()[15].shown);
+}
+
 TEST_F(XYPlotTest, EditDialogChangesTitleRangesAndChannelVisibility) {
     fillBeams();
     waitForFlush(flushed, 1);
@@ -446,38 +521,15 @@ TEST_F(XYPlotTest, EditDialogChangesTitleRangesAndChannelVisibility) {
     EXPECT_TRUE(plot.isZoomed()) << "fixed ranges hold tracking off";
 }
 
-TEST_F(XYPlotTest, CsvHoldsEveryPointReadableBack) {
-    plot.setChannelCount(2);
-    plot.channel(0).setTitle("beam, left");
-    plot.channel(0).addXY(0.1, -3.25);
-    plot.channel(1).addXY(2, 4);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    plot.writeCsv(buffer);
-    EXPECT_EQ(buffer.data().toStdString(),
-              "channel,title,x,y\n"
-              "Channel 1,\"beam, left\",0.10000000000000001,-3.25\n"
-              "Channel 2,Channel 2,2,4\n");
-}
-
-TEST_F(XYPlotTest, CopyPutsTheChartPictureOnTheClipboard) {
-    fillBeams();
-    waitForFlush(flushed, 1);
-    QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(button("copyButton"), Qt::LeftButton);
-    const QImage copied = QGuiApplication::clipboard()->image();
-    ASSERT_FALSE(copied.isNull());
-    EXPECT_EQ(copied.size(), plot.picture().size());
-}
-
 struct SaveCase {
-    const char* typed;    // what the operator types in the file dialog
-    bool csvFilter;       // the filter chosen in it
-    const char* written;  // the file that must appear
+    const char* typed;        // what the operator types in the file dialog
+    XYPlotFileFormat filter;  // the filter chosen in it
+    const char* written;      // the file that must appear
+    XYPlotFileFormat format;  // what it must hold
 };
 
 void PrintTo(const SaveCase& c, std::ostream* os) {
-    *os << c.typed << (c.csvFilter ? " with the CSV filter" : " with the PNG filter");
+    *os << c.typed << " with filter " << static_cast<int>(c.filter);
 }
 
 class XYPlotSave : public XYPlotTest, public ::testing::WithParamInterface<SaveCase> {};
@@ -488,40 +540,41 @@ TEST_P(XYPlotSave, WritesTheFormatTheNameOrFilterAsksFor) {
     waitForFlush(flushed, 1);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    bool dialogSeen = false;
-    // The file dialog is modal: answer it from the event loop it runs.
-    QTimer::singleShot(0, &plot, [&] {
-        auto* dialog = plot.findChild<QFileDialog*>();
-        ASSERT_NE(dialog, nullptr);
-        dialogSeen = true;
+    QObject scope;
+    answerNextModal<QFileDialog>(scope, [&](QFileDialog* dialog) {
         const QStringList filters = dialog->nameFilters();
-        ASSERT_EQ(filters.size(), 2);
-        dialog->selectNameFilter(filters[c.csvFilter ? 1 : 0]);
+        ASSERT_EQ(filters.size(), 3);
+        dialog->selectNameFilter(filters[static_cast<int>(c.filter)]);
         dialog->selectFile(dir.filePath(c.typed));
         // Through QDialog: the file dialog's own accept, which checks the name, is protected.
         static_cast<QDialog*>(dialog)->accept();
     });
     QTest::mouseClick(button("saveButton"), Qt::LeftButton);
-    ASSERT_TRUE(dialogSeen);
 
     const QString written = dir.filePath(c.written);
     ASSERT_TRUE(QFileInfo::exists(written)) << c.written;
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
-    if (written.endsWith(".csv")) {
-        QFile file(written);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readLine(), "channel,title,x,y\n");
-        EXPECT_EQ(file.readAll().count('\n'), 16 * 32);
-    } else {
-        EXPECT_EQ(QImage(written, "PNG").size(), plot.picture().size());
+    switch (c.format) {
+        case XYPlotFileFormat::Png:
+            EXPECT_EQ(QImage(written, "PNG").size(), plot.picture(XYPlot::kPictureScale).size());
+            break;
+        case XYPlotFileFormat::Svg:
+            EXPECT_TRUE(QSvgRenderer(written).isValid());
+            break;
+        case XYPlotFileFormat::Csv:
+            EXPECT_TRUE(bytesOf(written).startsWith("x,")) << "the beams share their abscissae";
+            break;
     }
 }
 
+using F = XYPlotFileFormat;
 INSTANTIATE_TEST_SUITE_P(Names, XYPlotSave,
-                         ::testing::Values(SaveCase{"beams", false, "beams.png"},
-                                           SaveCase{"beams", true, "beams.csv"},
-                                           SaveCase{"beams.csv", false, "beams.csv"},
-                                           SaveCase{"beams.png", true, "beams.png"}));
+                         ::testing::Values(SaveCase{"beams", F::Png, "beams.png", F::Png},
+                                           SaveCase{"beams", F::Svg, "beams.svg", F::Svg},
+                                           SaveCase{"beams", F::Csv, "beams.csv", F::Csv},
+                                           SaveCase{"beams.csv", F::Png, "beams.csv", F::Csv},
+                                           SaveCase{"beams.SVG", F::Csv, "beams.SVG", F::Svg},
+                                           SaveCase{"beams.png", F::Svg, "beams.png", F::Png}));
 
 // The disk refuses bytes past a size, as a full one would: the process' file-size limit, with
 // the signal it raises ignored so that the write fails with an error instead.
@@ -544,17 +597,6 @@ private:
     rlimit old_{};
     void (*oldHandler_)(int);
 };
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 class XYPlotSaveFailure : public XYPlotTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -602,7 +644,8 @@ TEST_P(XYPlotSaveFailure, OnAFullDiskLeavesTheOldFileByteForByte) {
     EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(target))) << shown.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, XYPlotSaveFailure, ::testing::Values("chart.png", "chart.csv"));
+INSTANTIATE_TEST_SUITE_P(Formats, XYPlotSaveFailure,
+                         ::testing::Values("chart.png", "chart.svg", "chart.csv"));
 
 // The edit dialog's tracking box, OK button and range fields, worked by hand.
 struct EditDialogHand {
@@ -655,6 +698,63 @@ TEST_F(XYPlotTest, EditDialogShowsAndReadsThePointUnderAFrenchLocale) {
     EXPECT_TRUE(shown.contains(u'.') && !shown.contains(u',')) << shown.toStdString();
     EXPECT_EQ(plot.yAxisMin(), -5.5);
 }
+
+struct RangeCase {
+    const char* what;
+    const char* xMin;
+    const char* xMax;
+    const char* yMin;
+    const char* yMax;
+    const char* named;  // the value the message must name
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class XYPlotEditRefusal : public XYPlotTest, public ::testing::WithParamInterface<RangeCase> {};
+
+// Once silently ignored or swapped: the dialog now says what is wrong and stays open.
+TEST_P(XYPlotEditRefusal, MinimumNotBelowMaximumIsRefusedBesideTheFields) {
+    const RangeCase c = GetParam();
+    fillBeams();
+    waitForFlush(flushed, 1);
+    bool stayedOpen = false;
+    QString said;
+    QObject scope;
+    answerNextModal<QDialog>(scope, [&](QDialog* dialog) {
+        const EditDialogHand hand{dialog};
+        hand.untrack();
+        hand.type("xMin", c.xMin);
+        hand.type("xMax", c.xMax);
+        hand.type("yMin", c.yMin);
+        hand.type("yMax", c.yMax);
+        hand.ok();
+        stayedOpen = dialog->isVisible();
+        auto* error = dialog->findChild<QLabel*>("rangeError");
+        ASSERT_NE(error, nullptr);
+        if (error->isVisible()) said = error->text();
+        // Mended, it goes through.
+        hand.type("xMin", "100");
+        hand.type("xMax", "200");
+        hand.type("yMin", "-50");
+        hand.type("yMax", "-10");
+        EXPECT_FALSE(error->isVisible()) << "the message goes once a field is mended";
+        hand.ok();
+    });
+    QTest::mouseClick(button("editButton"), Qt::LeftButton);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(said.contains(c.named)) << said.toStdString();
+    EXPECT_EQ(plot.xAxisMin(), 100.0);
+    EXPECT_EQ(plot.yAxisMax(), -10.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, XYPlotEditRefusal,
+    ::testing::Values(RangeCase{"x min = max", "50", "50", "-60", "0", "50"},
+                      RangeCase{"x min > max", "300", "100", "-60", "0", "300"},
+                      RangeCase{"y min = max", "0", "100", "-7.5", "-7.5", "-7.5"},
+                      RangeCase{"y min > max", "0", "100", "-5", "-45", "-45"}));
 
 TEST_F(XYPlotTest, EditDialogRangeAtTheTopOfItsFieldsGivesLegibleAxesAtOnce) {
     fillBeams();
@@ -737,7 +837,7 @@ TEST_P(XYPlotReplace, NameTypedWithoutExtensionAsksAboutTheFileItWillReplace) {
     EXPECT_TRUE(question.contains("keep.png")) << question.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.png"});
     if (replace) {
-        EXPECT_EQ(QImage(keep, "PNG").size(), plot.picture().size());
+        EXPECT_EQ(QImage(keep, "PNG").size(), plot.picture(XYPlot::kPictureScale).size());
     } else {
         EXPECT_EQ(bytesOf(keep), old);
     }
@@ -746,34 +846,34 @@ TEST_P(XYPlotReplace, NameTypedWithoutExtensionAsksAboutTheFileItWillReplace) {
 INSTANTIATE_TEST_SUITE_P(Answers, XYPlotReplace, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Yes" : "No"; });
 
-struct ValueAtCase {
+struct NearestCase {
     double x;
-    double expected;  // NaN: no value
+    double lo, hi;  // the view
+    int expected;   // index of the point read; -1: none
 };
 
-void PrintTo(const ValueAtCase& c, std::ostream* os) {
-    *os << "x=" << c.x;
+void PrintTo(const NearestCase& c, std::ostream* os) {
+    *os << "x=" << c.x << " in [" << c.lo << ", " << c.hi << "]";
 }
 
-class ChannelValueAt : public ::testing::TestWithParam<ValueAtCase> {};
+class ChannelNearestPoint : public ::testing::TestWithParam<NearestCase> {};
 
-TEST_P(ChannelValueAt, InterpolatesBetweenNeighbours) {
-    XYPlotChannel c("c");
-    c.addXY(0, 0);
-    c.addXY(10, -20);
-    c.addXY(20, 0);
-    const auto [x, expected] = GetParam();
-    if (std::isnan(expected)) {
-        EXPECT_TRUE(std::isnan(c.valueAt(x)));
-    } else {
-        EXPECT_DOUBLE_EQ(c.valueAt(x), expected);
-    }
+// A cursor between two computed points reads one of them, never a value between: a -80 floor
+// beside a -16.4 side lobe once read -59.2.
+TEST_P(ChannelNearestPoint, ReadsAComputedPoint) {
+    const QList<QPointF> points{{336, -80}, {352, -16.4}, {368, -80}, {352, -3}};
+    const NearestCase c = GetParam();
+    EXPECT_EQ(XYPlotChannel::nearestTo(points, c.x, c.lo, c.hi), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Abscissae, ChannelValueAt,
-                         ::testing::Values(ValueAtCase{5, -10}, ValueAtCase{10, -20},
-                                           ValueAtCase{15, -10}, ValueAtCase{0, 0},
-                                           ValueAtCase{20, 0}, ValueAtCase{-1, NAN},
-                                           ValueAtCase{21, NAN}));
+INSTANTIATE_TEST_SUITE_P(
+    Abscissae, ChannelNearestPoint,
+    ::testing::Values(NearestCase{357, 0, 512, 1},  // between 352 and 368: the nearer
+                      NearestCase{362, 0, 512, 2},
+                      NearestCase{344, 0, 512, 0},    // half-way: the first of equals
+                      NearestCase{352, 0, 512, 1},    // a repeated abscissa: the first
+                      NearestCase{1000, 0, 512, 2},   // past the end: the last
+                      NearestCase{357, 355, 400, 2},  // only points in the view count
+                      NearestCase{357, 400, 500, -1}, NearestCase{NAN, 0, 512, -1}));
 
 }  // namespace

@@ -23,8 +23,8 @@ constexpr std::size_t kRecentActions = 40;
 
 // Names typed into file dialogs: plain, without extension, with either extension, with a space,
 // with accents, with an extension the chart does not write.
-const char* const kFileNames[] = {"chart", "keep",          "keep.png", "data.csv",
-                                  "beams", "trace polaire", "été.csv",  "x.txt"};
+const char* const kFileNames[] = {"chart",         "keep",    "keep.png", "data.csv", "beams",
+                                  "trace polaire", "été.csv", "x.txt",    "slide.svg"};
 
 const Qt::Key kKeys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left,      Qt::Key_Right,
                          Qt::Key_Up,     Qt::Key_Down,    Qt::Key_PageUp,    Qt::Key_PageDown,
@@ -300,6 +300,12 @@ void ConsoleMonkey::answerFileDialog(QFileDialog& dialog) {
 }
 
 void ConsoleMonkey::answerMessageBox(QMessageBox& box) {
+    // A typed name with an extension no chart format has ("x.txt") is refused, as it must be.
+    if (box.objectName() == QLatin1String("refusedFormatBox")) {
+        note(QStringLiteral("refusal \"%1\" closed").arg(box.text()));
+        box.done(QMessageBox::Ok);
+        return;
+    }
     const bool question = box.standardButtons().testFlag(QMessageBox::Yes);
     if (!question) {
         unexpectedBoxes << box.text();
@@ -316,7 +322,10 @@ void ConsoleMonkey::closeTop(QWidget& top) {
     if (heartbeat_) heartbeat_();
     note(QStringLiteral("closing %1").arg(top.metaObject()->className()));
     if (auto* box = qobject_cast<QMessageBox*>(&top)) {
-        if (!box->standardButtons().testFlag(QMessageBox::Yes)) unexpectedBoxes << box->text();
+        if (!box->standardButtons().testFlag(QMessageBox::Yes) &&
+            box->objectName() != QLatin1String("refusedFormatBox")) {
+            unexpectedBoxes << box->text();
+        }
     }
     if (auto* dialog = qobject_cast<QDialog*>(&top)) {
         dialog->reject();

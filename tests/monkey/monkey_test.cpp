@@ -71,16 +71,20 @@ protected:
         }
     }
 
-    // Every file the run saved reads back whole: a CSV (whatever its name, the filter decides
-    // for an unknown extension) to its last line, or else a PNG.
+    // Every file the run saved reads back whole, in the format its extension names: a CSV to its
+    // last line, an SVG to its closing tag, a PNG as an image. Nothing else was written.
     void expectSavedFilesWhole() {
         for (const QFileInfo& file : QDir(folder.path()).entryInfoList(QDir::Files)) {
             QFile saved(file.absoluteFilePath());
             ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
             const QByteArray bytes = saved.readAll();
-            if (bytes.startsWith("channel,title,x,y\n")) {
+            const QString suffix = file.suffix().toLower();
+            if (suffix == "csv") {
                 EXPECT_TRUE(bytes.endsWith('\n')) << file.fileName().toStdString();
+            } else if (suffix == "svg") {
+                EXPECT_TRUE(bytes.trimmed().endsWith("</svg>")) << file.fileName().toStdString();
             } else {
+                EXPECT_EQ(suffix, "png") << file.fileName().toStdString();
                 EXPECT_FALSE(QImage::fromData(bytes, "PNG").isNull())
                     << file.fileName().toStdString();
             }

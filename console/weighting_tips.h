@@ -1,0 +1,7 @@
+#pragma once
+
+class QScrollBar;
+
+// The tooltips of one strip's sliders, for beam number 1..16: the amplitude as the weight it
+// gives, 0.00 at the bottom to 1.00 at the top, the phase in degrees.
+void addWeightingTips(QScrollBar& amplitude, QScrollBar& phase, int beamNumber);

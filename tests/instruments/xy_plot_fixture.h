@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QSignalSpy>
+#include <QString>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+#include "xy_plot/xy_plot.h"
+
+// A chart the size and shape of the console's beam chart, and what the tests do to it.
+
+// Beam-pattern-like levels: a sinc lobe per channel, in dB, floored at -80.
+inline double lobe(double x, double centre) {
+    const double u = 3.14159265358979 * (x - centre) / 40.0;
+    const double s = std::abs(u) < 1e-9 ? 1.0 : std::sin(u) / u;
+    return std::max(-80.0, 20.0 * std::log10(std::max(std::abs(s), 1e-12)));
+}
+
+class XYPlotTest : public ::testing::Test {
+protected:
+    XYPlotTest() {
+        plot.resize(449, 394);
+        plot.setChannelCount(16);
+        plot.setXMin(0);
+        plot.setXSpan(512);
+        plot.setYMin(-60);
+        plot.setYSpan(60);
+        plot.show();
+    }
+
+    // One cycle as the console sends it: clear and refill every channel.
+    void fillBeams(double shift = 0.0) {
+        for (int k = 0; k < 16; ++k) {
+            plot.channel(k).clear();
+            for (int i = 0; i < 32; ++i) {
+                const double x = i * 16.0;
+                plot.channel(k).addXY(x, lobe(x, 15.5 + 31.0 * k + shift));
+            }
+        }
+    }
+
+    // Lets the deferred flush run; fails the test if it never comes.
+    void waitForFlush(QSignalSpy& spy, int expected) {
+        if (spy.count() < expected) spy.wait(2000);
+        ASSERT_EQ(spy.count(), expected);
+    }
+
+    QToolButton* button(const char* name) { return plot.findChild<QToolButton*>(name); }
+
+    XYPlot plot;
+    QSignalSpy flushed{&plot, &XYPlot::flushed};
+};
+
+inline QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+inline void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
