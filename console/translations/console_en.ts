@@ -4,97 +4,112 @@
 <context>
     <name>ChartSetup</name>
     <message>
-        <location filename="../chart_setup.cpp" line="32"/>
+        <location filename="../chart_setup.cpp" line="40"/>
+        <source>bin %1</source>
+        <translation>bin %1</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="41"/>
+        <source>bin %1 · %2°</source>
+        <translation>bin %1 · %2°</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="55"/>
+        <source>angle %1° · rayon %2</source>
+        <translation>angle %1° · radius %2</translation>
+    </message>
+    <message>
+        <location filename="../chart_setup.cpp" line="72"/>
         <source>Faisceau1</source>
         <translation>Beam1</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="33"/>
+        <location filename="../chart_setup.cpp" line="73"/>
         <source>faisceau2</source>
         <translation>beam2</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="34"/>
+        <location filename="../chart_setup.cpp" line="74"/>
         <source>faisceau3</source>
         <translation>beam3</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="35"/>
+        <location filename="../chart_setup.cpp" line="75"/>
         <source>faisceau4</source>
         <translation>beam4</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="36"/>
+        <location filename="../chart_setup.cpp" line="76"/>
         <source>faisceau5</source>
         <translation>beam5</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="37"/>
+        <location filename="../chart_setup.cpp" line="77"/>
         <source>faisceau6</source>
         <translation>beam6</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="38"/>
+        <location filename="../chart_setup.cpp" line="78"/>
         <source>faisceau7</source>
         <translation>beam7</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="39"/>
+        <location filename="../chart_setup.cpp" line="79"/>
         <source>faisceau8</source>
         <translation>beam8</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="40"/>
+        <location filename="../chart_setup.cpp" line="80"/>
         <source>faisceau9</source>
         <translation>beam9</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="41"/>
+        <location filename="../chart_setup.cpp" line="81"/>
         <source>faisceau10</source>
         <translation>beam10</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="42"/>
+        <location filename="../chart_setup.cpp" line="82"/>
         <source>faisceau11</source>
         <translation>beam11</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="43"/>
+        <location filename="../chart_setup.cpp" line="83"/>
         <source>faisceau12</source>
         <translation>beam12</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="44"/>
+        <location filename="../chart_setup.cpp" line="84"/>
         <source>faisceau13</source>
         <translation>beam13</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="45"/>
+        <location filename="../chart_setup.cpp" line="85"/>
         <source>faisceau14</source>
         <translation>beam14</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="46"/>
+        <location filename="../chart_setup.cpp" line="86"/>
         <source>faisceau15</source>
         <translation>beam15</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="47"/>
+        <location filename="../chart_setup.cpp" line="87"/>
         <source>faisceau16</source>
         <translation>beam16</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="54"/>
+        <location filename="../chart_setup.cpp" line="94"/>
         <source>Beamforming FFT</source>
         <translation>Beamforming FFT</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="55"/>
+        <location filename="../chart_setup.cpp" line="102"/>
         <source>Faisceau résultant beamformer</source>
         <translation>Beamformer resultant beam</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="62"/>
+        <location filename="../chart_setup.cpp" line="110"/>
         <source>Faisceau résultant</source>
         <translation>Resultant beam</translation>
     </message>
@@ -575,6 +590,19 @@
         <location filename="../TForm1.ui" line="1373"/>
         <source>elaboration faisceaux</source>
         <translation>beam elaboration</translation>
+    </message>
+</context>
+<context>
+    <name>WeightingTips</name>
+    <message>
+        <location filename="../weighting_tips.cpp" line="12"/>
+        <source>Faisceau %1 : amplitude %2</source>
+        <translation>Beam %1: amplitude %2</translation>
+    </message>
+    <message>
+        <location filename="../weighting_tips.cpp" line="17"/>
+        <source>Faisceau %1 : phase %2°</source>
+        <translation>Beam %1: phase %2°</translation>
     </message>
 </context>
 </TS>

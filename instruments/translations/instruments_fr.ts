@@ -4,7 +4,7 @@
 <context>
     <name>LedMatrix</name>
     <message>
-        <location filename="../instrument_accessibility.cpp" line="84"/>
+        <location filename="../instrument_accessibility.cpp" line="108"/>
         <source>none</source>
         <translation>aucun</translation>
     </message>
@@ -25,22 +25,22 @@
 <context>
     <name>XYPlot</name>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="509"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="659"/>
         <source>PAUSED</source>
         <translation>PAUSE</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="510"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="660"/>
         <source>ZOOM</source>
         <translation>ZOOM</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="658"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="844"/>
         <source>Save chart</source>
         <translation>Enregistrer le graphique</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="659"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="845"/>
         <source>The chart could not be saved to %1: %2.</source>
         <translation>Le graphique n’a pas pu être enregistré dans %1 : %2.</translation>
     </message>
@@ -48,55 +48,76 @@
 <context>
     <name>XYPlotEditDialog</name>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="46"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="47"/>
         <source>Edit chart</source>
         <translation>Modifier le graphique</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="49"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="50"/>
         <source>Axes follow the data</source>
         <translation>Les axes suivent les données</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="62"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="63"/>
         <source>Axes</source>
         <translation>Axes</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="73"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="74"/>
         <source>X min, max</source>
         <translation>X min, max</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="74"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="75"/>
         <source>Y min, max</source>
         <translation>Y min, max</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="90"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="103"/>
         <source>Channels shown</source>
         <translation>Canaux affichés</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="99"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="112"/>
         <source>Title</source>
         <translation>Titre</translation>
+    </message>
+    <message>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="143"/>
+        <source>X min (%1) must be less than X max (%2).</source>
+        <translation>X min (%1) doit être inférieur à X max (%2).</translation>
+    </message>
+    <message>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="146"/>
+        <source>Y min (%1) must be less than Y max (%2).</source>
+        <translation>Y min (%1) doit être inférieur à Y max (%2).</translation>
     </message>
 </context>
 <context>
     <name>XYPlotSaveDialog</name>
     <message>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="6"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="19"/>
+        <source>PNG image, twice the screen&apos;s pixels (*.png)</source>
+        <translation>Image PNG, deux fois les pixels de l’écran (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="21"/>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="36"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="46"/>
         <source>Save chart</source>
         <translation>Enregistrer le graphique</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="11"/>
-        <source>PNG image (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="37"/>
+        <source>The chart is not saved as &quot;%1&quot;: its name must end in .png, .svg or .csv.</source>
+        <translation>Le graphique n’est pas enregistré sous « %1 » : son nom doit finir par .png, .svg ou .csv.</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="11"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="22"/>
         <source>CSV data (*.csv)</source>
         <translation>Données CSV (*.csv)</translation>
     </message>
@@ -115,38 +136,38 @@
     </message>
     <message>
         <location filename="../xy_plot/xy_plot_toolbar.cpp" line="21"/>
-        <source>Zoom out (-); full view (0)</source>
-        <translation>Zoom arrière (-) ; vue entière (0)</translation>
+        <source>Zoom out: back through your zooms (-); full view (0)</source>
+        <translation>Zoom arrière : retour par vos zooms (-) ; vue entière (0)</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_toolbar.cpp" line="23"/>
-        <source>Zoom in (+)</source>
-        <translation>Zoom avant (+)</translation>
+        <location filename="../xy_plot/xy_plot_toolbar.cpp" line="24"/>
+        <source>Zoom in (+); Ctrl + wheel: about the pointer</source>
+        <translation>Zoom avant (+) ; Ctrl + molette : autour du pointeur</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_toolbar.cpp" line="25"/>
+        <location filename="../xy_plot/xy_plot_toolbar.cpp" line="29"/>
+        <source>Data cursor (C): reads the computed points; Left and Right move it from point to point</source>
+        <translation>Curseur de données (C) : lit les points calculés ; Gauche et Droite le font passer d’un point à l’autre</translation>
+    </message>
+    <message>
+        <location filename="../xy_plot/xy_plot_toolbar.cpp" line="37"/>
+        <source>Save as PNG, SVG or CSV (Ctrl+S)</source>
+        <translation>Enregistrer en PNG, SVG ou CSV (Ctrl+S)</translation>
+    </message>
+    <message>
+        <location filename="../xy_plot/xy_plot_toolbar.cpp" line="27"/>
         <source>Zoom box: drag a rectangle</source>
         <translation>Zoom sur une zone : tracer un rectangle</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_toolbar.cpp" line="27"/>
-        <source>Data cursor (C); Left and Right move it from point to point</source>
-        <translation>Curseur de mesure (C) ; les flèches gauche et droite le déplacent de point en point</translation>
-    </message>
-    <message>
-        <location filename="../xy_plot/xy_plot_toolbar.cpp" line="30"/>
+        <location filename="../xy_plot/xy_plot_toolbar.cpp" line="33"/>
         <source>Edit the chart</source>
         <translation>Modifier le graphique</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_toolbar.cpp" line="32"/>
+        <location filename="../xy_plot/xy_plot_toolbar.cpp" line="35"/>
         <source>Copy the picture (Ctrl+C)</source>
         <translation>Copier l’image (Ctrl+C)</translation>
-    </message>
-    <message>
-        <location filename="../xy_plot/xy_plot_toolbar.cpp" line="34"/>
-        <source>Save as PNG or CSV (Ctrl+S)</source>
-        <translation>Enregistrer en PNG ou CSV (Ctrl+S)</translation>
     </message>
 </context>
 </TS>

@@ -74,8 +74,7 @@ XYPlot::XYPlot(QWidget* parent) : QWidget(parent) {
     connect(view_, &XYPlotView::cursorDragged, this, &XYPlot::setCursorX);
     connect(view_, &XYPlotView::wheelZoomed, this, &XYPlot::zoomAbout);
     connect(view_, &XYPlotView::legendEntryClicked, this, &XYPlot::toggleLegendEntry);
-    connect(view_, &XYPlotView::hovered, this, &XYPlot::showPointTip);
-    connect(view_, &XYPlotView::hoverLeft, this, [] { QToolTip::hideText(); });
+    connect(view_, &XYPlotView::pointTipWanted, this, &XYPlot::showPointTip);
     connect(chart_, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
         xAxis_->setPixelLength(plot.width());
         yAxis_->setPixelLength(plot.height());
@@ -645,8 +644,11 @@ void XYPlot::showPointTip(const QPoint& viewPos) {
     } else {
         lines << xReadout(point.x()) << yReadout(point.y());
     }
-    QToolTip::showText(view_->viewport()->mapToGlobal(view_->toView(point).toPoint()),
-                       lines.join(u'\n'), view_->viewport());
+    // Gone as soon as the pointer leaves the point's neighbourhood.
+    const QPoint at = view_->toView(point).toPoint();
+    const int reach = static_cast<int>(kReach);
+    QToolTip::showText(view_->viewport()->mapToGlobal(at), lines.join(u'\n'), view_->viewport(),
+                       QRect(at - QPoint(reach, reach), QSize(2 * reach, 2 * reach)));
 }
 
 void XYPlot::toggleLegendEntry(int entry) {

@@ -18,20 +18,23 @@ const char* toolTipOf(XYPlot::Button b) {
         case XYPlot::Button::Pause:
             return QT_TRANSLATE_NOOP("XYPlotToolbar", "Pause: freeze the picture (P)");
         case XYPlot::Button::ZoomOut:
-            return QT_TRANSLATE_NOOP("XYPlotToolbar", "Zoom out (-); full view (0)");
+            return QT_TRANSLATE_NOOP("XYPlotToolbar",
+                                     "Zoom out: back through your zooms (-); full view (0)");
         case XYPlot::Button::ZoomIn:
-            return QT_TRANSLATE_NOOP("XYPlotToolbar", "Zoom in (+)");
+            return QT_TRANSLATE_NOOP("XYPlotToolbar",
+                                     "Zoom in (+); Ctrl + wheel: about the pointer");
         case XYPlot::Button::ZoomBox:
             return QT_TRANSLATE_NOOP("XYPlotToolbar", "Zoom box: drag a rectangle");
         case XYPlot::Button::Cursor:
             return QT_TRANSLATE_NOOP("XYPlotToolbar",
-                                     "Data cursor (C); Left and Right move it from point to point");
+                                     "Data cursor (C): reads the computed points; Left and Right "
+                                     "move it from point to point");
         case XYPlot::Button::Edit:
             return QT_TRANSLATE_NOOP("XYPlotToolbar", "Edit the chart");
         case XYPlot::Button::Copy:
             return QT_TRANSLATE_NOOP("XYPlotToolbar", "Copy the picture (Ctrl+C)");
         case XYPlot::Button::Save:
-            return QT_TRANSLATE_NOOP("XYPlotToolbar", "Save as PNG or CSV (Ctrl+S)");
+            return QT_TRANSLATE_NOOP("XYPlotToolbar", "Save as PNG, SVG or CSV (Ctrl+S)");
     }
     return "";
 }

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -26,8 +27,6 @@ XYPlotView::XYPlotView(QChart* chart, QWidget* parent)
     setMouseTracking(false);
     setRubberBand(QChartView::NoRubberBand);
     setFocusPolicy(Qt::StrongFocus);
-    // Moves without a button down, for the hover tip.
-    viewport()->setMouseTracking(true);
 }
 
 void XYPlotView::setLegendShown(bool shown) {
@@ -150,13 +149,16 @@ void XYPlotView::mouseMoveEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    if (event->buttons() == Qt::NoButton) emit hovered(event->position().toPoint());
     QChartView::mouseMoveEvent(event);
 }
 
-void XYPlotView::leaveEvent(QEvent* event) {
-    QChartView::leaveEvent(event);
-    emit hoverLeft();
+bool XYPlotView::viewportEvent(QEvent* event) {
+    // The scene would answer a tooltip moment itself, with no tip, and so hide ours.
+    if (event->type() == QEvent::ToolTip) {
+        emit pointTipWanted(static_cast<QHelpEvent*>(event)->pos());
+        return true;
+    }
+    return QChartView::viewportEvent(event);
 }
 
 void XYPlotView::wheelEvent(QWheelEvent* event) {

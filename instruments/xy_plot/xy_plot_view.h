@@ -9,7 +9,7 @@
 // The chart view of an XYPlot. On top of what Qt Charts draws it paints the legend, the data
 // cursor with its readout, the zoom box while it is dragged and a status tag; it turns mouse drags
 // into zoom boxes and cursor moves, Ctrl + wheel into zoom steps, in axis units, and passes on
-// clicks on the legend and the pointer's rests for the hover tip.
+// clicks on the legend and the pointer's rests (the desktop's tooltip moments) for the point tip.
 class XYPlotView : public QChartView {
     Q_OBJECT
 
@@ -55,9 +55,8 @@ signals:
     // Ctrl + wheel over the plot: steps > 0 zoom in about the value under the pointer.
     void wheelZoomed(const QPointF& value, int steps);
     void legendEntryClicked(int entry);
-    // The pointer rests at a place in the view with no button down; left it.
-    void hovered(const QPoint& viewPos);
-    void hoverLeft();
+    // The pointer rests at a place in the view, as long as a tooltip waits for.
+    void pointTipWanted(const QPoint& viewPos);
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
@@ -65,7 +64,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
