@@ -1,8 +1,11 @@
-// What the operator waits for: one "calcul" until the three charts are on the screen, and the
-// console's start until its window is painted. Offscreen, so it runs without a display.
+// What the operator waits for: one "calcul" until the three charts are on the screen, the
+// console's start until its window is painted, and a chart's copy or save. Offscreen, so it runs
+// without a display.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QProcess>
 #include <QTest>
 #include <memory>
@@ -46,6 +49,44 @@ BENCHMARK(BM_Calcul)
     ->ArgName("grab_window")
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// The beam chart after a "calcul", made into what a copy or a save writes: the picture at twice
+// the screen's pixels encoded as PNG, the SVG drawing, the CSV table.
+void BM_ExportBeamChart(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window was never exposed");
+        return;
+    }
+    form.calcul();
+    ChartFlushWatch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3}.wait(5000);
+    XYPlot& chart = *form.iXYPlot1;
+    chart.setCursorActive(true);  // the readouts too, as a teacher might keep them
+    for (auto _ : state) {
+        QBuffer bytes;
+        bytes.open(QIODevice::WriteOnly);
+        switch (state.range(0)) {
+            case 0:
+                chart.picture(XYPlot::kPictureScale).save(&bytes, "PNG");
+                break;
+            case 1:
+                bytes.write(chart.svgPicture());
+                break;
+            default:
+                chart.writeCsv(bytes);
+                break;
+        }
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_ExportBeamChart)
+    ->ArgName("png_svg_csv")
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(10)

@@ -428,7 +428,8 @@ void XYPlot::zoomOut() {
         if (!back) {
             zoomReset();
         } else {
-            setView(*back);
+            // Widened if the chart has since shrunk below what its labels need.
+            setView(zoomLimited(*back));
         }
         return;
     }

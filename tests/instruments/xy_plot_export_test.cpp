@@ -142,12 +142,8 @@ TEST_P(XYPlotRefusedName, TypedInTheDialogKeepsItOpenForAnother) {
     bool stayedOpen = false;
     QObject scope;
     answerNextModal<QFileDialog>(scope, [&](QFileDialog* dialog) {
-        dialog->setDirectory(dir.path());
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QLineEdit* name = typeFileName(*dialog, dir.path(), GetParam());
         ASSERT_NE(name, nullptr);
-        name->setFocus();
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(name, GetParam());
         answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
             said = box->text();
             box->accept();
@@ -155,8 +151,7 @@ TEST_P(XYPlotRefusedName, TypedInTheDialogKeepsItOpenForAnother) {
         QTest::keyClick(name, Qt::Key_Return);
         stayedOpen = dialog->isVisible();
         // Another name, without an extension: the chosen format's.
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(name, "beams");
+        typeFileName(*dialog, dir.path(), "beams");
         QTest::keyClick(name, Qt::Key_Return);
     });
     QTest::mouseClick(button("saveButton"), Qt::LeftButton);

@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QString>
+#include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -65,4 +68,19 @@ inline void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Types a name into the save dialog's name field, in the given folder, as the operator would;
+// gives the field, to press Return in.
+inline QLineEdit* typeFileName(QFileDialog& dialog, const QString& folder, const QString& name) {
+    dialog.setDirectory(folder);
+    auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+    if (field == nullptr) {
+        ADD_FAILURE() << "the save dialog has no name field";
+        return nullptr;
+    }
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, name);
+    return field;
 }

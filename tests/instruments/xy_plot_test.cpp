@@ -817,12 +817,8 @@ TEST_P(XYPlotReplace, NameTypedWithoutExtensionAsksAboutTheFileItWillReplace) {
     QString question;
     QObject scope;
     answerNextModal<QFileDialog>(scope, [&](QFileDialog* dialog) {
-        dialog->setDirectory(dir.path());
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QLineEdit* name = typeFileName(*dialog, dir.path(), "keep");
         ASSERT_NE(name, nullptr);
-        name->setFocus();
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(name, "keep");
         answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
             question = box->text();
             QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No),
