@@ -72,7 +72,7 @@ void BM_ExportBeamChart(benchmark::State& state) {
         bytes.open(QIODevice::WriteOnly);
         switch (state.range(0)) {
             case 0:
-                chart.picture(XYPlot::kPictureScale).save(&bytes, "PNG");
+                chart.picture(chart.exportScale()).save(&bytes, "PNG");
                 break;
             case 1:
                 bytes.write(chart.svgPicture());

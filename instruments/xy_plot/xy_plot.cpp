@@ -784,7 +784,7 @@ QImage XYPlot::picture(qreal scale) {
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     // Tells a slide or a document the size the chart had on screen.
-    const int dotsPerMetre = qRound(96.0 * scale / 0.0254);
+    const int dotsPerMetre = qRound(96.0 * scale / view_->devicePixelRatioF() / 0.0254);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(chart_->backgroundBrush().color());
@@ -820,7 +820,7 @@ QByteArray XYPlot::svgPicture() {
 
 void XYPlot::copyToClipboard() {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setImage(picture(kPictureScale));
+        clipboard->setImage(picture(exportScale()));
 }
 
 void XYPlot::saveWithDialog() {
@@ -852,7 +852,7 @@ bool XYPlot::saveReporting(const QString& fileName, XYPlotFileFormat format) {
 bool XYPlot::saveFile(const QString& fileName, XYPlotFileFormat format, QString* error) {
     switch (format) {
         case XYPlotFileFormat::Png:
-            return writeWholeImage(fileName, picture(kPictureScale), "PNG", error);
+            return writeWholeImage(fileName, picture(exportScale()), "PNG", error);
         case XYPlotFileFormat::Svg: {
             const QByteArray svg = svgPicture();
             return writeWholeFile(

@@ -137,6 +137,9 @@ public:
     QByteArray svgPicture();
     // How many pixels a saved or copied picture has per pixel on screen.
     static constexpr qreal kPictureScale = 2.0;
+    // The scale picture() is given for a copy or a save: twice the screen's own pixels, which
+    // a zoomed console (--zoom) or a fine screen already has more of.
+    qreal exportScale() const { return kPictureScale * devicePixelRatioF(); }
 
 public slots:
     // Hands pending points to the chart now; normally done by the deferred flush.

@@ -268,7 +268,8 @@ QRectF XYPlotView::readoutRect() const {
     const auto lines = readoutLines();
     for (const auto& l : lines)
         w = std::max(w, fm.horizontalAdvance(l.first));
-    const QSizeF size(std::ceil(w) + 8, static_cast<double>(lines.size()) * fm.height() + 4);
+    // A little slack on the right: an SVG viewer sets the text with its own, wider metrics.
+    const QSizeF size(std::ceil(w) + 12, static_cast<double>(lines.size()) * fm.height() + 4);
     const QRectF plot = chart()->plotArea();
     double left = px + 4;
     if (left + size.width() > plot.right()) left = px - 4 - size.width();

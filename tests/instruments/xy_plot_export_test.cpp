@@ -50,13 +50,13 @@ TEST_P(XYPlotPausedExport, HoldsTheFrozenCycleWithoutControls) {
     waitForFlush(flushed, 1);
     if (GetParam().zoomed) QTest::mouseClick(button("zoomInButton"), Qt::LeftButton);
     QTest::mouseClick(button("cursorButton"), Qt::LeftButton);  // kept: it is on the slide
-    const QImage before = plot.picture(XYPlot::kPictureScale);
+    const QImage before = plot.picture(plot.exportScale());
 
     QTest::mouseClick(button("pauseButton"), Qt::LeftButton);
     fillBeams(200.0);  // the next cycle, held back while paused
     plot.flush();
 
-    const QImage paused = plot.picture(XYPlot::kPictureScale);
+    const QImage paused = plot.picture(plot.exportScale());
     EXPECT_EQ(paused, before) << "the status tag or the new cycle went into the picture";
     // The toolbar's corner is chart background in the picture.
     const QImage oneToOne = plot.picture();
@@ -105,7 +105,7 @@ TEST_F(XYPlotTest, PicturesHaveTwiceThePixelsAndSvgDrawsTheChart) {
     fillBeams();
     waitForFlush(flushed, 1);
     const QSize screen = plot.chartView()->viewport()->size();
-    EXPECT_EQ(plot.picture(XYPlot::kPictureScale).size(), screen * 2);
+    EXPECT_EQ(plot.picture(plot.exportScale()).size(), screen * 2);
 
     const QByteArray svg = plot.svgPicture();
     QSvgRenderer renderer(svg);

@@ -556,7 +556,7 @@ TEST_P(XYPlotSave, WritesTheFormatTheNameOrFilterAsksFor) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     switch (c.format) {
         case XYPlotFileFormat::Png:
-            EXPECT_EQ(QImage(written, "PNG").size(), plot.picture(XYPlot::kPictureScale).size());
+            EXPECT_EQ(QImage(written, "PNG").size(), plot.picture(plot.exportScale()).size());
             break;
         case XYPlotFileFormat::Svg:
             EXPECT_TRUE(QSvgRenderer(written).isValid());
@@ -833,7 +833,7 @@ TEST_P(XYPlotReplace, NameTypedWithoutExtensionAsksAboutTheFileItWillReplace) {
     EXPECT_TRUE(question.contains("keep.png")) << question.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.png"});
     if (replace) {
-        EXPECT_EQ(QImage(keep, "PNG").size(), plot.picture(XYPlot::kPictureScale).size());
+        EXPECT_EQ(QImage(keep, "PNG").size(), plot.picture(plot.exportScale()).size());
     } else {
         EXPECT_EQ(bytesOf(keep), old);
     }
