@@ -17,17 +17,24 @@
 
 namespace {
 
+// The window on screen with one cycle drawn, so that what follows measures the steady state
+// (the first draw sets up the series); false, with the run marked, when it never shows.
+bool showWithOneCycle(TForm1& form, benchmark::State& state) {
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window was never exposed");
+        return false;
+    }
+    form.calcul();
+    ChartFlushWatch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3}.wait(5000);
+    return true;
+}
+
 // The click goes through the real button and the points through the real charts, which then
 // repaint into the window's backing store as they do on screen: what the operator waits for.
 void BM_Calcul(benchmark::State& state) {
     TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window was never exposed");
-        return;
-    }
-    form.calcul();  // the first draw sets up the series; measure the steady state
-    ChartFlushWatch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3}.wait(5000);
+    if (!showWithOneCycle(form, state)) return;
     const bool wholeWindow = state.range(0) == 1;
     for (auto _ : state) {
         ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
@@ -58,13 +65,7 @@ BENCHMARK(BM_Calcul)
 // the screen's pixels encoded as PNG, the SVG drawing, the CSV table.
 void BM_ExportBeamChart(benchmark::State& state) {
     TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window was never exposed");
-        return;
-    }
-    form.calcul();
-    ChartFlushWatch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3}.wait(5000);
+    if (!showWithOneCycle(form, state)) return;
     XYPlot& chart = *form.iXYPlot1;
     chart.setCursorActive(true);  // the readouts too, as a teacher might keep them
     for (auto _ : state) {

@@ -504,14 +504,13 @@ void XYPlot::setCursorActive(bool active) {
     toolbar_->setChecked(Button::Cursor, active);
     for (QAction* key : cursorStepKeys_)
         key->setEnabled(active);
-    // A cursor left off screen by an earlier view would read nothing the operator can see.
-    if (active && !(cursorX_ >= xAxis_->min() && cursorX_ <= xAxis_->max())) {
-        setCursorX(xAxis_->span().centre());
-    } else if (active) {
-        setCursorX(cursorX_);
-    } else {
+    if (!active) {
         refreshDecorations();
+        return;
     }
+    // A cursor left off screen by an earlier view would read nothing the operator can see.
+    const bool onScreen = cursorX_ >= xAxis_->min() && cursorX_ <= xAxis_->max();
+    setCursorX(onScreen ? cursorX_ : xAxis_->span().centre());
 }
 
 void XYPlot::setCursorX(double x) {
@@ -787,13 +786,7 @@ QImage XYPlot::picture(qreal scale) {
     const int dotsPerMetre = qRound(96.0 * scale / view_->devicePixelRatioF() / 0.0254);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(chart_->backgroundBrush().color());
-    view_->setExporting(true);
-    QPainter painter(&image);
-    painter.setRenderHints(view_->renderHints());
-    view_->render(&painter, QRectF(QPointF(0, 0), size), QRect(QPoint(0, 0), size));
-    painter.end();
-    view_->setExporting(false);
+    paintPicture(image);
     return image;
 }
 
@@ -807,15 +800,20 @@ QByteArray XYPlot::svgPicture() {
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(96);
     svg.setTitle(titleText());
+    paintPicture(svg);
+    return buffer.data();
+}
+
+void XYPlot::paintPicture(QPaintDevice& device) {
+    const QRect area(QPoint(0, 0), view_->viewport()->size());
     view_->setExporting(true);
-    QPainter painter(&svg);
+    QPainter painter(&device);
     painter.setRenderHints(view_->renderHints());
-    // The background first: a viewer's own would show through where the chart leaves none.
-    painter.fillRect(QRect(QPoint(0, 0), size), chart_->backgroundBrush().color());
-    view_->render(&painter, QRectF(QPointF(0, 0), size), QRect(QPoint(0, 0), size));
+    // The background first: an SVG viewer's own would show through where the chart leaves none.
+    painter.fillRect(area, chart_->backgroundBrush().color());
+    view_->render(&painter, QRectF(area), area);
     painter.end();
     view_->setExporting(false);
-    return buffer.data();
 }
 
 void XYPlot::copyToClipboard() {

@@ -10,15 +10,17 @@
 #include "xy_plot_axis.h"
 #include "xy_plot_channel.h"
 #include "xy_plot_readout.h"
-#include "xy_plot_save_dialog.h"
 
 class QAction;
 class QChart;
 class QChartView;
 class QImage;
 class QIODevice;
+class QPaintDevice;
 class XYPlotToolbar;
 class XYPlotView;
+// PNG, SVG or CSV (xy_plot_save_dialog.h).
+enum class XYPlotFileFormat;
 
 // An XY chart instrument over Qt Charts: channels by index, axes that follow the data, a legend,
 // a data cursor and a toolbar inside the chart. Points are buffered and reach the chart once per
@@ -185,6 +187,9 @@ private:
     };
 
     bool saveReporting(const QString& fileName, XYPlotFileFormat format);
+    // The chart as drawn, without its controls (toolbar, status tag, focus mark), on a picture
+    // the viewport's size in device-independent pixels.
+    void paintPicture(QPaintDevice& device);
     void scheduleFlush();
     void applyChannelLook(int index);
     void fitAxes();

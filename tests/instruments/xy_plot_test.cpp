@@ -43,6 +43,7 @@
 
 #include "answer_modal.h"
 #include "legible_scale.h"
+#include "xy_plot/xy_plot_save_dialog.h"
 #include "xy_plot/xy_plot_view.h"
 #include "xy_plot_fixture.h"
 
