@@ -153,6 +153,22 @@ void TForm1::setOperatorSettings(const OperatorSettings& settings) {
     }
 }
 
+void TForm1::setUp(const ConsoleSetup& setup) {
+    setOperatorSettings(setup.settings);
+    if (setup.target) iKnob2->setPosition(*setup.target);
+    if (setup.jammer) iKnob1->setPosition(*setup.jammer);
+}
+
+void TForm1::switchAutoAdaptationOn() {
+    if (!iSwitchRocker2->isActive()) iSwitchRocker2->toggle();
+}
+
+void TForm1::startAs(const ConsoleOptions& options) {
+    setUp(options.setup);
+    if (options.calcul) Button2->click();
+    if (options.autoAdaptation) switchAutoAdaptationOn();
+}
+
 void TForm1::calcul() {
     engine_->manualCycle(operatorSettings(), cyclePortForTest_ ? *cyclePortForTest_ : *chartPort_);
 }

@@ -3,7 +3,9 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "beamform/console_setup.h"
 #include "chart_port_adapter.h"
+#include "console_options.h"
 #include "engine/operator_settings.h"
 #include "ui_TForm1.h"
 
@@ -42,6 +44,16 @@ public:
     OperatorSettings operatorSettings() const;
     // Sets them; like the operator's changes, this starts no cycle.
     void setOperatorSettings(const OperatorSettings& settings);
+    // Sets the controls as a lesson or a picture asks: the check boxes and sliders, then the
+    // knobs that are given, whose handlers light the lamps and choose the beams as an operator's
+    // turn does. Starts no cycle.
+    void setUp(const ConsoleSetup& setup);
+    // Flips the auto-adaptation switch on, as the operator does, when it is off: its handler
+    // starts the timer.
+    void switchAutoAdaptationOn();
+    // How a lesson starts the console from its command line: setUp, then one "calcul" through
+    // the button (--calcul), then the switch (--auto).
+    void startAs(const ConsoleOptions& options);
 
     // The scan timer; only the switch turns it on and off.
     QTimer* const Timer1;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "beamform/command_line.h"
 
@@ -46,13 +47,20 @@ std::string refused(std::string_view what) {
 
 }  // namespace
 
-const char* consoleUsageText() {
-    return "Usage: beamformer [options]\n"
-           "Shows the beamforming console.\n"
+std::string consoleUsageText() {
+    return std::string(
+               "Usage: beamformer [options]\n"
+               "Shows the beamforming console, its controls set as the options say: a lesson\n"
+               "can start from a desktop shortcut or a script line.\n"
+               "\n"
+               "  --zoom F            the whole console F times larger, F from 1 to 3 (1.5, 2)\n"
+               "  --lang L            fr (the default) or en\n") +
+           setupOptionsHelp() +
+           "  --calcul            one \"calcul\" at start\n"
+           "  --auto              auto-adaptation switched on at start\n"
+           "  --help              print this text\n"
            "\n"
-           "  --zoom F     the whole console F times larger, F from 1 to 3 (1.5, 2, ...)\n"
-           "  --lang L     fr (the default) or en\n"
-           "  --help       print this text\n"
+           "Example: beamformer --target 30 --jammer 35 --window --amplitude 3=-50 --auto\n"
            "\n"
            "Qt's own options (-platform, -display, ...) are accepted as well; the console's\n"
            "look is its own, whatever -style or -stylesheet say.\n";
@@ -60,12 +68,27 @@ const char* consoleUsageText() {
 
 ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
     ConsoleOptions options;
+    const std::vector<std::string> args(argv, argv + argc);
     int kept = 1;
     for (int i = 1; i < argc;) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             options.help = true;
             ++i;
+            continue;
+        }
+        if (arg == "--calcul" || arg == "--auto") {
+            (arg == "--calcul" ? options.calcul : options.autoAdaptation) = true;
+            ++i;
+            continue;
+        }
+        const SetupOption setup = takeSetupOption(args, static_cast<std::size_t>(i), options.setup);
+        if (!setup.error.empty()) {
+            options.error = refused(setup.error);
+            return options;
+        }
+        if (setup.taken > 0) {
+            i += static_cast<int>(setup.taken);
             continue;
         }
         if (arg == "--first-paint") {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "beamform/console_setup.h"
+
 // What the console's own command line asks for. Qt's options (-platform, -style, ...) are not
 // ours: they stay in argv for the application object to take.
 struct ConsoleOptions {
@@ -11,6 +13,12 @@ struct ConsoleOptions {
     double zoom = 1.0;
     // French whatever the system's locale: the console is a French instrument.
     Language language = Language::French;
+    // The controls as a lesson starts them: the tool's options, read by the same parser.
+    ConsoleSetup setup;
+    // --calcul: one "calcul" at start, as if the button had been pressed.
+    bool calcul = false;
+    // --auto: auto-adaptation switched on at start, as if the switch had been flipped.
+    bool autoAdaptation = false;
     // Leave once the window has been painted, to time the start from outside.
     bool quitAfterFirstPaint = false;
     bool help = false;
@@ -23,4 +31,4 @@ struct ConsoleOptions {
 ConsoleOptions takeConsoleOptions(int& argc, char** argv);
 
 // The usage text printed by --help.
-const char* consoleUsageText();
+std::string consoleUsageText();

@@ -1,18 +1,19 @@
 #include "console_snapshot.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "TForm1.h"
 #include "console_look.h"
 #include "console_translations.h"
 #include "instrument_fonts.h"
-#include "whole_file.h"
 #include "xy_plot/chart_flush_watch.h"
 
 namespace {
@@ -21,9 +22,8 @@ constexpr int kFlushTimeoutMs = 10000;
 
 std::unique_ptr<QApplication> makeApplicationIfNone() {
     if (QCoreApplication::instance() != nullptr) return nullptr;
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // A picture needs no screen, and a display that is named but gone would abort the start.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     // A command-line tool should not pass on the platform plugin's chatter (no runtime
     // folder, no size hints offscreen); errors still get through.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -36,9 +36,62 @@ std::unique_ptr<QApplication> makeApplicationIfNone() {
     return std::make_unique<QApplication>(argc, argv);
 }
 
+XYPlot& chartOf(TForm1& form, ToolRequest::PlotChart chart) {
+    switch (chart) {
+        case ToolRequest::PlotChart::Envelope:
+            return *form.iXYPlot2;
+        case ToolRequest::PlotChart::Polar:
+            return *form.iXYPlot3;
+        case ToolRequest::PlotChart::Beams:
+            break;
+    }
+    return *form.iXYPlot1;
+}
+
+std::string pngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "PNG")) return {};
+    return bytes.toStdString();
+}
+
+PictureOutcome encoded(std::string bytes) {
+    if (bytes.empty()) return {{}, "the picture could not be encoded"};
+    return {std::move(bytes), {}};
+}
+
+PictureOutcome snapshot(TForm1& form, double scale) {
+    QPixmap pixmap(form.size() * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(form.palette().window().color());
+    form.render(&pixmap);
+    return encoded(pngBytes(pixmap.toImage()));
+}
+
+// The chart laid out at the requested shape and drawn on exactly the requested pixels. Where
+// the picture is larger than the chart on the console, the layout grows less than the picture
+// and the drawing is scaled up to fill it: the text keeps its size beside the plot, as a slide
+// needs it, instead of shrinking to specks on a large plot.
+PictureOutcome chartPicture(XYPlot& plot, const ToolRequest& request) {
+    const QSize design = plot.size();
+    const double enlargement = std::max(1.0, std::min(double(request.width) / design.width(),
+                                                      double(request.height) / design.height()));
+    plot.resize(int(std::lround(request.width / enlargement)),
+                int(std::lround(request.height / enlargement)));
+    // The chart lays its axes and legend out on the events the resize posted.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QSize pixels(request.width, request.height);
+    if (request.format == ToolRequest::PictureFormat::Svg) {
+        return encoded(plot.svgPicture(pixels).toStdString());
+    }
+    return encoded(pngBytes(plot.picture(pixels)));
+}
+
 }  // namespace
 
-std::optional<std::string> writeConsoleSnapshot(const SnapshotRequest& request) {
+PictureOutcome renderConsolePicture(const ToolRequest& request) {
     const std::unique_ptr<QApplication> ownApplication = makeApplicationIfNone();
     // The picture shows the console as it starts: its look, its language.
     if (ownApplication) {
@@ -50,30 +103,18 @@ std::optional<std::string> writeConsoleSnapshot(const SnapshotRequest& request) 
     TForm1 form;
     form.setAttribute(Qt::WA_DontShowOnScreen);  // rendered for the picture, never on a screen
     form.show();
-
-    form.setOperatorSettings(request.settings);
-    // Through the knobs, so their handlers light the lamps and set the beam window.
-    if (request.target) form.iKnob2->setPosition(*request.target);
-    if (request.jammer) form.iKnob1->setPosition(*request.jammer);
+    form.setUp(request.setup);
 
     ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
     if (request.scan) {
         // The first tick would come a second later; the picture is taken long before.
-        form.iSwitchRocker2->setActive(true);
-        form.manuel();
+        form.switchAutoAdaptationOn();
         for (int i = 0; i < request.cycles; ++i)
             form.scrut();
     } else {
         form.calcul();
     }
-    const bool anyCycle = !request.scan || request.cycles > 0;
-    if (anyCycle && !watch.wait(kFlushTimeoutMs)) {
-        return "the charts did not draw, nothing written to " + request.file;
-    }
-    QString why;
-    if (!writeWholeImage(QString::fromStdString(request.file), form.grab().toImage(), "PNG",
-                         &why)) {
-        return "cannot write " + request.file + ": " + why.toStdString();
-    }
-    return std::nullopt;
+    if (!watch.wait(kFlushTimeoutMs)) return {{}, "the charts did not draw"};
+    if (request.command == ToolRequest::Command::Snapshot) return snapshot(form, request.scale);
+    return chartPicture(chartOf(form, request.chart), request);
 }

@@ -1,24 +1,23 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "engine/operator_settings.h"
+#include "beamform/tool_request.h"
 
-// How the console is to be set up for a picture.
-struct SnapshotRequest {
-    OperatorSettings settings;     // sliders and check boxes
-    std::optional<double> target;  // target knob position, degrees; unset leaves it at 0
-    std::optional<double> jammer;  // jammer knob position, degrees
-    bool scan = false;             // auto-adaptation ticks instead of one "calcul"
-    int cycles = 1;                // scan ticks to run
-    std::string file;              // where the PNG goes
+// A picture encoded for its file, or why there is none.
+struct PictureOutcome {
+    std::string bytes;
+    std::string failure;  // one line; empty on success
 };
 
-// Builds the console window as the request sets it up, runs one "calcul" (or, for a scan
-// snapshot, switches auto-adaptation on and runs request.cycles scan ticks), and saves a PNG of
-// the whole window, menu bar included, to request.file. Makes its own application
-// object when there is none, on the offscreen platform when no display is set. Gives nothing on
-// success; on failure (the picture could not be written, or the charts never drew) one line
-// naming the file and saying why, and an old file of that name keeps its bytes.
-std::optional<std::string> writeConsoleSnapshot(const SnapshotRequest& request);
+// Draws what a plot or snapshot request asks for, PNG or SVG as request.format says:
+// builds the console window, sets its controls as request.setup says (through the controls, so
+// that their handlers light the lamps and set the beam window), runs one "calcul" or, with
+// request.scan, switches auto-adaptation on and runs request.cycles scan ticks, and waits for
+// the charts to draw. Then a snapshot is the whole window, menu bar included, request.scale
+// times its size; a plot is the one chart laid out at request.width x request.height pixels,
+// its text as large beside the plot as on the console.
+//
+// Makes its own application object when there is none, always on the offscreen platform: the
+// tool needs no display, whatever DISPLAY or WAYLAND_DISPLAY say. Writes no file.
+PictureOutcome renderConsolePicture(const ToolRequest& request);

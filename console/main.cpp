@@ -6,6 +6,7 @@
 #include "TDeviceSelector.h"
 #include "TForm1.h"
 #include "beamform/command_line.h"
+#include "beamform/text_output.h"
 #include "beamformer_application.h"
 #include "console_look.h"
 #include "console_options.h"
@@ -33,15 +34,13 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    reportClosedPipesAsErrors();
     const ConsoleOptions options = takeConsoleOptions(argc, argv);
     if (!options.error.empty()) {
-        std::cerr << options.error << "\nTry 'beamformer --help'.\n";
+        std::cerr << options.error << '\n';
         return 2;
     }
-    if (options.help) {
-        std::cout << consoleUsageText() << std::flush;
-        return std::cout ? 0 : 1;
-    }
+    if (options.help) return printAll(consoleUsageText(), "beamformer");
     // Qt reads its scale factor when the application object is made, and from then on lays out
     // and draws everything in device-independent pixels: text and lines stay sharp.
     if (options.zoom != 1.0) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom, 'g', 17));
@@ -49,8 +48,7 @@ int main(int argc, char** argv) {
     BeamformerApplication application(argc, argv);
     // What Qt did not take is no option of anyone's.
     if (argc > 1) {
-        std::cerr << "beamformer: unknown argument \"" << printable(argv[1])
-                  << "\"\nTry 'beamformer --help'.\n";
+        std::cerr << "beamformer: unknown option '" << printable(argv[1]) << "' (see --help)\n";
         return 2;
     }
     try {
@@ -67,6 +65,8 @@ int main(int argc, char** argv) {
         TForm1 Form1;
         TDeviceSelector DeviceSelector;  // hidden until the Help item shows it
         Form1.setDeviceSelector(&DeviceSelector);
+
+        Form1.startAs(options);
 
         QuitAfterFirstPaint firstPaint;
         if (options.quitAfterFirstPaint) Form1.installEventFilter(&firstPaint);

@@ -778,37 +778,48 @@ void XYPlot::openEditDialog() {
 // ---- Copy and save: what is on screen, never the controls
 
 QImage XYPlot::picture(qreal scale) {
+    return picture(view_->viewport()->size() * scale);
+}
+
+QImage XYPlot::picture(const QSize& pixels) {
     // Rendered from the scene, which the toolbar (a child widget) is not part of.
     const QSize size = view_->viewport()->size();
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
+    if (size.isEmpty() || pixels.isEmpty()) return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    const qreal scaleX = qreal(pixels.width()) / size.width();
+    paintPicture(image, scaleX, qreal(pixels.height()) / size.height());
+    image.setDevicePixelRatio(scaleX);
     // Tells a slide or a document the size the chart had on screen.
-    const int dotsPerMetre = qRound(96.0 * scale / view_->devicePixelRatioF() / 0.0254);
+    const int dotsPerMetre = qRound(96.0 * scaleX / view_->devicePixelRatioF() / 0.0254);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    paintPicture(image);
     return image;
 }
 
 QByteArray XYPlot::svgPicture() {
-    const QSize size = view_->viewport()->size();
+    return svgPicture(view_->viewport()->size());
+}
+
+QByteArray XYPlot::svgPicture(const QSize& size) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
+    // The drawing keeps the chart's own coordinates; a viewer stretches them to the size.
+    svg.setViewBox(QRect(QPoint(0, 0), view_->viewport()->size()));
     svg.setResolution(96);
     svg.setTitle(titleText());
     paintPicture(svg);
     return buffer.data();
 }
 
-void XYPlot::paintPicture(QPaintDevice& device) {
+void XYPlot::paintPicture(QPaintDevice& device, qreal scaleX, qreal scaleY) {
     const QRect area(QPoint(0, 0), view_->viewport()->size());
     view_->setExporting(true);
     QPainter painter(&device);
     painter.setRenderHints(view_->renderHints());
+    painter.scale(scaleX, scaleY);
     // The background first: an SVG viewer's own would show through where the chart leaves none.
     painter.fillRect(area, chart_->backgroundBrush().color());
     view_->render(&painter, QRectF(area), area);

@@ -135,8 +135,12 @@ public:
     // The chart as it is drawn, scale times as fine, without its controls: no toolbar, status
     // tag or focus mark; the cursor and its readout stay.
     QImage picture(qreal scale = 1.0);
-    // The same as SVG.
+    // The same drawing stretched to exactly these pixels (for a picture of a given size: lay the
+    // chart out at about that shape first, with resize()).
+    QImage picture(const QSize& pixels);
+    // The same as SVG, at the chart's size or stretched to the given one.
     QByteArray svgPicture();
+    QByteArray svgPicture(const QSize& size);
     // How many pixels a saved or copied picture has per pixel on screen.
     static constexpr qreal kPictureScale = 2.0;
     // The scale picture() is given for a copy or a save: twice the screen's own pixels, which
@@ -188,8 +192,8 @@ private:
 
     bool saveReporting(const QString& fileName, XYPlotFileFormat format);
     // The chart as drawn, without its controls (toolbar, status tag, focus mark), on a picture
-    // the viewport's size in device-independent pixels.
-    void paintPicture(QPaintDevice& device);
+    // the viewport's size in device-independent pixels, times the given scales.
+    void paintPicture(QPaintDevice& device, qreal scaleX = 1.0, qreal scaleY = 1.0);
     void scheduleFlush();
     void applyChannelLook(int index);
     void fitAxes();

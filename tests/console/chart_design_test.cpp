@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "beamform/level_table.h"
 #include "form_fixture.h"
 
 namespace {
@@ -71,6 +72,8 @@ TEST_F(ChartDesignTest, BeamChartShowsSixteenNumberedBeamsInDistinctColours) {
         EXPECT_EQ(
             c.title(),
             (i == 0 ? QStringLiteral("Faisceau%1") : QStringLiteral("faisceau%1")).arg(i + 1));
+        // The tool's table titles its columns the same.
+        EXPECT_EQ(c.title().toStdString(), beamColumnTitle(i));
         EXPECT_TRUE(c.visibleInLegend());
         EXPECT_TRUE(c.isVisible());
         colours.insert(c.color().rgb());

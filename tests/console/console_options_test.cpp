@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -66,6 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedCase{{"--lang=fr"}, 1.0, Lang::French, {}},
                       AcceptedCase{{"-platform", "offscreen", "--zoom", "1.25", "-display", ":0"},
                                    1.25,
+                                   Lang::French,
+                                   {"-platform", "offscreen", "-display", ":0"}},
+                      // A lesson's options are the console's own too.
+                      AcceptedCase{{"-platform", "offscreen", "--target", "30", "--auto",
+                                    "-display", ":0", "--calcul", "--amplitude=3=-50"},
+                                   1.0,
                                    Lang::French,
                                    {"-platform", "offscreen", "-display", ":0"}},
                       // The last one given holds, as with most tools.
@@ -142,6 +149,14 @@ TEST_P(ConsoleProgram, StartsOrRefusesAsItsOptionsSay) {
     if (c.onStderr) {
         EXPECT_NE(err.find(c.onStderr), std::string::npos) << err;
     }
+    // A refusal is one line of ours, before any window opens (Qt may have said its own).
+    if (c.exitCode == 2) {
+        int ours = 0;
+        for (std::size_t at = 0; (at = err.find("beamformer:", at)) != std::string::npos; ++at)
+            ++ours;
+        EXPECT_EQ(ours, 1) << err;
+        EXPECT_EQ(err.back(), '\n');
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,7 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RunCase{{"--zoom", "2", "--first-paint"}, 0, nullptr, nullptr},
                       RunCase{{"--lang", "en", "--first-paint"}, 0, nullptr, nullptr},
                       RunCase{{"--help"}, 0, "--zoom F", nullptr},
+                      RunCase{{"--help"}, 0, "--target DEG", nullptr},
+                      RunCase{{"--help"}, 0, "--auto", nullptr},
+                      RunCase{{"--target", "30", "--jammer", "35", "--window", "--amplitude",
+                               "3=-50", "--calcul", "--auto", "--first-paint"},
+                              0,
+                              nullptr,
+                              nullptr},
                       RunCase{{"--zoom", "4"}, 2, nullptr, "\"4\""},
-                      RunCase{{"--first-paint", "--colour"}, 2, nullptr, "\"--colour\""}));
+                      RunCase{{"--target", "30", "--jammer", "91"}, 2, nullptr, "'91'"},
+                      RunCase{{"--first-paint", "--colour"}, 2, nullptr, "'--colour'"},
+                      RunCase{{"--cycles", "3"}, 2, nullptr, "'--cycles'"}));
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Arbitrary argument vectors (NUL-separated) through the tool's parser and, when accepted,
-// through a run: the outcome is a refusal of one line or a complete stream, never a crash.
+// Arbitrary argument vectors (NUL-separated) through the console's and the tool's parsers and,
+// when the tool accepts them, through a run: the outcome is a refusal of one line or a complete
+// stream or table, never a crash.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +8,9 @@
 #include <vector>
 
 #include "beamform/command_line.h"
+#include "beamform/text_output.h"
 #include "beamform/tool_run.h"
+#include "console_options.h"
 
 namespace {
 
@@ -51,9 +54,39 @@ bool readsAsOneOrderedLine(const std::string& message) {
 }
 
 int cycleLines(const ToolRequest& r, int windowBeams) {
-    const int beams = r.mode == ToolRequest::Mode::Manual ? 16 : windowBeams;
-    const int polar = r.mode == ToolRequest::Mode::Manual ? 64 : 32;
+    const int beams = r.scan ? windowBeams : 16;
+    const int polar = r.scan ? 32 : 64;
     return 18 + polar + 32 * beams + 32;
+}
+
+long count(const std::string& text, char c) {
+    long n = 0;
+    for (char k : text)
+        n += k == c;
+    return n;
+}
+
+// The same arguments on the console's command line: a refusal of one line, or options in range
+// and an argv that still ends in a null pointer.
+void checkConsoleOptions(const std::vector<std::string>& args) {
+    std::vector<std::string> strings{"beamformer"};
+    strings.insert(strings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& s : strings)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(strings.size());
+    const ConsoleOptions o = takeConsoleOptions(argc, argv.data());
+    if (!o.error.empty()) {
+        check(o.error.rfind("beamformer: ", 0) == 0);
+        check(readsAsOneOrderedLine(o.error));
+        return;
+    }
+    check(argc >= 1 && argc <= static_cast<int>(strings.size()));
+    check(argv[static_cast<std::size_t>(argc)] == nullptr);
+    check(o.zoom >= 1.0 && o.zoom <= 3.0);
+    check(!o.setup.target || (*o.setup.target >= 0 && *o.setup.target <= 90));
+    check(!o.setup.jammer || (*o.setup.jammer >= 0 && *o.setup.jammer <= 90));
 }
 
 }  // namespace
@@ -67,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             args.back() += static_cast<char>(data[i]);
         }
     }
+    checkConsoleOptions(args);
     const ParseOutcome o = parseCommandLine(args);
     if (o.kind == ParseOutcome::Kind::Error) {
         check(o.error.rfind("beamform: ", 0) == 0);
@@ -77,23 +111,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (o.kind == ParseOutcome::Kind::Help) return 0;
     const ToolRequest& r = o.request;
     check(r.cycles >= 1);
-    check(!r.target || (*r.target >= 0 && *r.target <= 90));
-    check(!r.jammer || (*r.jammer >= 0 && *r.jammer <= 90));
-    if (r.mode == ToolRequest::Mode::Snapshot || r.cycles > 3) return 0;  // keep each input fast
+    check(!r.setup.target || (*r.setup.target >= 0 && *r.setup.target <= 90));
+    check(!r.setup.jammer || (*r.setup.jammer >= 0 && *r.setup.jammer <= 90));
+    using Command = ToolRequest::Command;
+    if (r.command == Command::Plot || r.command == Command::Snapshot) {
+        check(!r.file.empty());
+        check(r.width >= 64 && r.width <= 8192 && r.height >= 64 && r.height <= 8192);
+        check(r.scale >= 0.25 && r.scale <= 4);
+        return 0;  // drawing needs the window toolkit: the tests draw
+    }
+    if (r.cycles > 3) return 0;  // keep each input fast
 
-    const std::string out = runRequest(r);
-    if (r.summary) {
-        check(out.find("envelope over bins 0..511") != std::string::npos);
+    StringOutput out;
+    runRequest(r, out);
+    const std::string& text = out.text();
+    check(!text.empty() && text.back() == '\n');
+    check(text.find("nan") == std::string::npos && text.find("inf") == std::string::npos);
+    if (r.command == Command::Table) {
+        const long rows = r.allBins ? 512 : 32;
+        check(count(text, '\n') == 1 + rows);
+        check(count(text, ',') == 18 * (1 + rows));
         return 0;
     }
-    check(out.rfind("op,chart,channel,x,y\n", 0) == 0);
-    long lines = 0;
-    for (char c : out)
-        lines += c == '\n';
-    check(out.back() == '\n');
+    if (r.summary) {
+        check(text.find("envelope over bins 0..511") != std::string::npos);
+        return 0;
+    }
+    check(text.rfind("op,chart,channel,x,y\n", 0) == 0);
     // A scan window holds 3 beams, or 16 with interference analysis.
-    const int window = r.settings.interferenceAnalysis ? 16 : 3;
-    check(lines == 1 + static_cast<long>(r.cycles) * cycleLines(r, window));
-    check(out.find("nan") == std::string::npos && out.find("inf") == std::string::npos);
+    const int window = r.setup.settings.interferenceAnalysis ? 16 : 3;
+    check(count(text, '\n') == 1 + static_cast<long>(r.cycles) * cycleLines(r, window));
     return 0;
 }

@@ -15,15 +15,16 @@ TEST(CommandLine, ReadsEverySetting) {
                           "--target", "30.5", "--jammer=35", "--cycles", "4", "--summary"});
     ASSERT_EQ(o.kind, Kind::Run) << o.error;
     const ToolRequest& r = o.request;
-    EXPECT_EQ(r.mode, ToolRequest::Mode::Scan);
-    EXPECT_TRUE(r.settings.windowOn);
-    EXPECT_TRUE(r.settings.interferenceAnalysis);
-    EXPECT_EQ(r.settings.amplitudePosition[2], -50);
-    EXPECT_EQ(r.settings.amplitudePosition[0], -100);
-    EXPECT_EQ(r.settings.phasePosition[15], 90);
-    EXPECT_EQ(r.settings.phasePosition[0], 45);
-    EXPECT_EQ(r.target, 30.5);
-    EXPECT_EQ(r.jammer, 35.0);
+    EXPECT_EQ(r.command, ToolRequest::Command::Stream);
+    EXPECT_TRUE(r.scan);
+    EXPECT_TRUE(r.setup.settings.windowOn);
+    EXPECT_TRUE(r.setup.settings.interferenceAnalysis);
+    EXPECT_EQ(r.setup.settings.amplitudePosition[2], -50);
+    EXPECT_EQ(r.setup.settings.amplitudePosition[0], -100);
+    EXPECT_EQ(r.setup.settings.phasePosition[15], 90);
+    EXPECT_EQ(r.setup.settings.phasePosition[0], 45);
+    EXPECT_EQ(r.setup.target, 30.5);
+    EXPECT_EQ(r.setup.jammer, 35.0);
     EXPECT_EQ(r.cycles, 4);
     EXPECT_TRUE(r.summary);
 }
@@ -31,20 +32,83 @@ TEST(CommandLine, ReadsEverySetting) {
 TEST(CommandLine, DefaultsAreTheConsoleStartState) {
     const auto o = parseCommandLine({"manual"});
     ASSERT_EQ(o.kind, Kind::Run);
-    EXPECT_EQ(o.request.mode, ToolRequest::Mode::Manual);
-    EXPECT_FALSE(o.request.target.has_value());
+    EXPECT_EQ(o.request.command, ToolRequest::Command::Stream);
+    EXPECT_FALSE(o.request.scan);
+    EXPECT_FALSE(o.request.setup.target.has_value());
     EXPECT_EQ(o.request.cycles, 1);
     EXPECT_FALSE(o.request.summary);
-    EXPECT_FALSE(o.request.settings.windowOn);
+    EXPECT_EQ(o.request.setup, ConsoleSetup{});
 }
 
-TEST(CommandLine, SnapshotTakesAFileAndScan) {
-    const auto o = parseCommandLine({"snapshot", "out.png", "--scan", "--target", "30"});
+TEST(CommandLine, SnapshotTakesAFileScanAndScale) {
+    const auto o = parseCommandLine(
+        {"snapshot", "out.PNG", "--scan", "--target", "30", "--scale", "1.5", "--cycles=3"});
     ASSERT_EQ(o.kind, Kind::Run) << o.error;
-    EXPECT_EQ(o.request.mode, ToolRequest::Mode::Snapshot);
-    EXPECT_EQ(o.request.snapshotFile, "out.png");
-    EXPECT_TRUE(o.request.scanSnapshot);
+    EXPECT_EQ(o.request.command, ToolRequest::Command::Snapshot);
+    EXPECT_EQ(o.request.file, "out.PNG");
+    EXPECT_EQ(o.request.format, ToolRequest::PictureFormat::Png);
+    EXPECT_TRUE(o.request.scan);
+    EXPECT_EQ(o.request.scale, 1.5);
+    EXPECT_EQ(o.request.cycles, 3);
 }
+
+TEST(CommandLine, TableTakesItsCycleAndBins) {
+    const auto shown = parseCommandLine({"table", "manual"});
+    ASSERT_EQ(shown.kind, Kind::Run) << shown.error;
+    EXPECT_EQ(shown.request.command, ToolRequest::Command::Table);
+    EXPECT_FALSE(shown.request.scan);
+    EXPECT_FALSE(shown.request.allBins);
+    const auto all = parseCommandLine({"table", "scan", "--bins", "all", "--jammer", "35"});
+    ASSERT_EQ(all.kind, Kind::Run) << all.error;
+    EXPECT_TRUE(all.request.scan);
+    EXPECT_TRUE(all.request.allBins);
+    EXPECT_EQ(all.request.setup.jammer, 35.0);
+}
+
+struct PlotCase {
+    Args args;
+    ToolRequest::PlotChart chart;
+    ToolRequest::PictureFormat format;
+    int width, height;
+    bool scan;
+};
+
+class Plots : public ::testing::TestWithParam<PlotCase> {};
+
+TEST_P(Plots, ReadChartFileFormatAndSize) {
+    const PlotCase& c = GetParam();
+    const auto o = parseCommandLine(c.args);
+    ASSERT_EQ(o.kind, Kind::Run) << o.error;
+    EXPECT_EQ(o.request.command, ToolRequest::Command::Plot);
+    EXPECT_EQ(o.request.chart, c.chart);
+    EXPECT_EQ(o.request.file, c.args[2]);
+    EXPECT_EQ(o.request.format, c.format);
+    EXPECT_EQ(o.request.width, c.width);
+    EXPECT_EQ(o.request.height, c.height);
+    EXPECT_EQ(o.request.scan, c.scan);
+}
+
+using Chart = ToolRequest::PlotChart;
+using Format = ToolRequest::PictureFormat;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Plots,
+    ::testing::Values(
+        PlotCase{{"plot", "beams", "b.svg"}, Chart::Beams, Format::Svg, 1600, 1000, false},
+        PlotCase{{"plot", "envelope", "dir.d/e.png", "--size", "800x600", "--scan"},
+                 Chart::Envelope,
+                 Format::Png,
+                 800,
+                 600,
+                 true},
+        PlotCase{{"plot", "polar", "P.SVG", "--size=64x8192"},
+                 Chart::Polar,
+                 Format::Svg,
+                 64,
+                 8192,
+                 false},
+        // A name is taken as its bytes: not UTF-8 is no reason to refuse it.
+        PlotCase{{"plot", "beams", "caf\xe9.png"}, Chart::Beams, Format::Png, 1600, 1000, false}));
 
 TEST(CommandLine, HelpWinsAnywhere) {
     EXPECT_EQ(parseCommandLine({"--help"}).kind, Kind::Help);
@@ -76,7 +140,7 @@ TEST_P(Refusals, NameTheBadArgumentOnOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     BadInput, Refusals,
     ::testing::Values(
-        RefusalCase{{}, "missing mode"}, RefusalCase{{"sideways"}, "'sideways'"},
+        RefusalCase{{}, "missing command"}, RefusalCase{{"sideways"}, "'sideways'"},
         RefusalCase{{"manual", "--bogus"}, "'--bogus'"},
         RefusalCase{{"manual", "--bo\ngus\x7f"}, "'--bo\\x0agus\\x7f'"},
         RefusalCase{{"sc\nan"}, "'sc\\x0aan'"}, RefusalCase{{"manual", "extra"}, "'extra'"},
@@ -104,6 +168,29 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"scan", "--window=yes"}, "'yes'"}, RefusalCase{{"scan", "--scan"}, "--scan"},
         RefusalCase{{"snapshot"}, "FILE"}, RefusalCase{{"snapshot", "--window"}, "FILE"},
         RefusalCase{{"snapshot", "a.png", "--summary"}, "--summary"},
+        // A picture is never written in another format than its name says.
+        RefusalCase{{"snapshot", "x.jpg"}, "'x.jpg'"},
+        RefusalCase{{"snapshot", "x.svg"}, "'x.svg'"}, RefusalCase{{"snapshot", "png"}, "'png'"},
+        RefusalCase{{"snapshot", "a.png/x"}, "'a.png/x'"},
+        RefusalCase{{"snapshot", "a.png", "--scale", "0.2"}, "'0.2'"},
+        RefusalCase{{"snapshot", "a.png", "--scale", "4.5"}, "'4.5'"},
+        RefusalCase{{"snapshot", "a.png", "--scale", "nan"}, "'nan'"},
+        RefusalCase{{"snapshot", "a.png", "--size", "100x100"}, "--size"},
+        RefusalCase{{"plot"}, "beams, envelope or polar"},
+        RefusalCase{{"plot", "radar", "a.png"}, "'radar'"}, RefusalCase{{"plot", "beams"}, "FILE"},
+        RefusalCase{{"plot", "beams", "a.jpeg"}, "'a.jpeg'"},
+        RefusalCase{{"plot", "beams", "a.png", "--size", "63x100"}, "'63x100'"},
+        RefusalCase{{"plot", "beams", "a.png", "--size", "100x8193"}, "'100x8193'"},
+        RefusalCase{{"plot", "beams", "a.png", "--size", "100"}, "'100'"},
+        RefusalCase{{"plot", "beams", "a.png", "--size", "100x"}, "'100x'"},
+        RefusalCase{{"plot", "beams", "a.png", "--size", "1e3x500"}, "'1e3x500'"},
+        RefusalCase{{"plot", "beams", "a.png", "--scale", "2"}, "--scale"},
+        RefusalCase{{"plot", "beams", "a.png", "--bins", "all"}, "--bins"},
+        RefusalCase{{"table"}, "manual or scan"}, RefusalCase{{"table", "both"}, "'both'"},
+        RefusalCase{{"table", "scan", "--bins", "some"}, "'some'"},
+        RefusalCase{{"table", "scan", "--summary"}, "--summary"},
+        RefusalCase{{"table", "scan", "--scan"}, "table scan"},
+        RefusalCase{{"manual", "--bins", "all"}, "--bins"},
         // Right-to-left override: unescaped, "gnp.exe" would display as "exe.png".
         RefusalCase{{"manual", "--x\u202egnp.exe"}, "'--x\\u202egnp.exe'"}));
 

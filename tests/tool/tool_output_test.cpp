@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "beamform/csv_port.h"
+#include "beamform/text_output.h"
 #include "beamform/tool_run.h"
 #include "engine/beamforming_engine.h"
 #include "engine/recording_port.h"
@@ -19,24 +20,33 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-ToolRequest request(ToolRequest::Mode mode) {
+ToolRequest request(bool scan) {
     ToolRequest r;
-    r.mode = mode;
+    r.scan = scan;
     return r;
 }
 
+std::string runRequest(const ToolRequest& r) {
+    StringOutput out;
+    ::runRequest(r, out);
+    return out.text();
+}
+
+constexpr bool kManual = false;
+constexpr bool kScan = true;
+
 // The CSV must carry the engine's stream call for call and number for number.
 TEST(ToolOutput, CsvIsTheEngineStreamExactly) {
-    ToolRequest r = request(ToolRequest::Mode::Scan);
-    r.target = 30;
-    r.jammer = 35;
-    r.settings.windowOn = true;
+    ToolRequest r = request(kScan);
+    r.setup.target = 30;
+    r.setup.jammer = 35;
+    r.setup.settings.windowOn = true;
     const auto rows = lines(runRequest(r));
 
     auto engine = std::make_unique<BeamformingEngine>();
     engine->selected = {5, 7, 6};
     RecordingPort port;
-    engine->scanCycle(r.settings, port);
+    engine->scanCycle(r.setup.settings, port);
 
     ASSERT_EQ(rows.size(), port.calls.size() + 1);
     EXPECT_EQ(rows[0], "op,chart,channel,x,y");
@@ -63,14 +73,14 @@ TEST(ToolOutput, CsvIsTheEngineStreamExactly) {
 }
 
 TEST(ToolOutput, NumbersAreShortest) {
-    const auto rows = lines(runRequest(request(ToolRequest::Mode::Manual)));
+    const auto rows = lines(runRequest(request(kManual)));
     // Beam 1's point at bin 32 is a null (-80), at bin 0 its peak.
     EXPECT_EQ(rows[1 + 18 + 64], "add,iXYPlot1,0,0,-3.010299956639811");
     EXPECT_EQ(rows[1 + 18 + 64 + 2], "add,iXYPlot1,0,32,-80");
 }
 
 TEST(ToolOutput, CyclesRepeatTheStream) {
-    ToolRequest r = request(ToolRequest::Mode::Manual);
+    ToolRequest r = request(kManual);
     const auto one = lines(runRequest(r));
     r.cycles = 3;
     const auto three = lines(runRequest(r));
@@ -80,10 +90,10 @@ TEST(ToolOutput, CyclesRepeatTheStream) {
 }
 
 TEST(ToolOutput, SummaryListsShownBeamsWithPeakAndAngle) {
-    ToolRequest r = request(ToolRequest::Mode::Scan);
+    ToolRequest r = request(kScan);
     r.summary = true;
-    r.target = 30;
-    r.jammer = 35;
+    r.setup.target = 30;
+    r.setup.jammer = 35;
     const auto rows = lines(runRequest(r));
     ASSERT_EQ(rows.size(), 6u) << runRequest(r);
     EXPECT_EQ(rows[0], "scan cycle, beams 6..8 shown");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -45,6 +46,48 @@ TEST(BeamformProgram, PrintsTheStreamAndExitsZero) {
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1 + 18 + 32 + 3 * 32 + 32);
 }
 
+// The first bytes of a file, or of what a command printed.
+std::string head(const std::filesystem::path& file, std::size_t bytes) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text(bytes, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(bytes));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+// Width and height from a PNG's header.
+std::pair<int, int> pngSize(const std::filesystem::path& file) {
+    const std::string bytes = head(file, 24);
+    if (bytes.size() < 24 || bytes.substr(1, 3) != "PNG") return {0, 0};
+    const auto big = [&](std::size_t at) {
+        int value = 0;
+        for (std::size_t i = at; i < at + 4; ++i)
+            value = value * 256 + static_cast<unsigned char>(bytes[i]);
+        return value;
+    };
+    return {big(16), big(20)};
+}
+
+// A folder of the test's own, removed with everything in it.
+struct Folder {
+    Folder()
+        : path(std::filesystem::temp_directory_path() /
+               ("beamform_process_" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directory(path);
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::size_t files() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(path),
+                                                      std::filesystem::directory_iterator()));
+    }
+    std::filesystem::path path;
+};
+
+long lineCount(const std::string& text) {
+    return std::count(text.begin(), text.end(), '\n');
+}
+
 TEST(BeamformProgram, HelpExitsZero) {
     const Result r = run("--help");
     EXPECT_EQ(r.exitCode, 0);
@@ -53,12 +96,129 @@ TEST(BeamformProgram, HelpExitsZero) {
 
 TEST(BeamformProgram, BadInputPrintsOneLineOnStderrNothingOnStdoutAndExits2) {
     for (const char* args : {"", "manual --phase 3=91", "scan --target nan", "scan --cycles 0",
-                             "manual --bogus", "snapshot"}) {
+                             "manual --bogus", "snapshot", "snapshot x.jpg", "plot beams x.gif",
+                             "plot beams x.png --size 10x10", "table scan --bins 7"}) {
         const Result r = run(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_TRUE(r.out.empty()) << args;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
     }
+}
+
+struct FailedWriteCase {
+    const char* args;  // with the shell's redirection of stdout
+    const char* what;  // what the line names
+};
+
+// Every output a script may send to a full disk or a closed descriptor: one line, exit 1.
+TEST(BeamformProgram, AFailedWriteToStdoutIsOneLineAndExit1) {
+    for (const FailedWriteCase& c : {FailedWriteCase{"manual >/dev/full", "No space left"},
+                                     FailedWriteCase{"scan --cycles 3 >/dev/full", "No space left"},
+                                     FailedWriteCase{"manual --summary >/dev/full", "No space"},
+                                     FailedWriteCase{"table manual >/dev/full", "No space left"},
+                                     FailedWriteCase{"--help >/dev/full", "No space left"},
+                                     FailedWriteCase{"manual >&-", "Bad file descriptor"},
+                                     FailedWriteCase{"table scan --bins all >&-", "Bad file"}}) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args;
+        EXPECT_EQ(lineCount(r.err), 1) << c.args << ": " << r.err;
+        EXPECT_NE(r.err.find("beamform: cannot write standard output"), std::string::npos)
+            << c.args << ": " << r.err;
+        EXPECT_NE(r.err.find(c.what), std::string::npos) << c.args << ": " << r.err;
+    }
+}
+
+// "| head": the tool stops at its next write, without a word, as the standard tools do. A tool
+// that made its whole output first would keep the reader waiting for a million cycles.
+TEST(BeamformProgram, AReaderThatStopsEarlyEndsItQuietly) {
+    const auto errFile =
+        std::filesystem::temp_directory_path() / ("beamform_early_" + std::to_string(::getpid()));
+    const std::string command =
+        std::string(BEAMFORM_PATH) + " manual --cycles 1000000 2>" + errFile.string();
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char first[1000];
+    ASSERT_EQ(std::fread(first, 1, sizeof first, pipe), sizeof first);
+    EXPECT_EQ(std::string(first, 21), "op,chart,channel,x,y\n");
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 141);
+    EXPECT_EQ(head(errFile, 1000), "");
+    std::filesystem::remove(errFile);
+}
+
+TEST(BeamformProgram, TablePrintsOneRowPerBin) {
+    const Result shown = run("table manual");
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_EQ(lineCount(shown.out), 1 + 32);
+    EXPECT_EQ(shown.out.substr(0, 38), "bin,angle_deg,Faisceau1,faisceau2,fais");
+    const Result all = run("table manual --bins all");
+    EXPECT_EQ(all.exitCode, 0) << all.err;
+    EXPECT_EQ(lineCount(all.out), 1 + 512);
+}
+
+struct PlotCase {
+    std::string args;  // after the file's name
+    const char* file;
+    int width, height;  // a PNG's, checked from its header
+};
+
+TEST(BeamformProgram, PlotDrawsOneChartAtTheAskedSize) {
+    Folder folder;
+    for (const PlotCase& c :
+         {PlotCase{"beams %s --scan --target 30 --jammer 35", "beams.svg", 0, 0},
+          PlotCase{"envelope %s --size 800x500", "envelope.png", 800, 500},
+          PlotCase{"polar %s", "polar.PNG", 1600, 1000}}) {
+        const std::string file = (folder.path / c.file).string();
+        std::string args = c.args;
+        args.replace(args.find("%s"), 2, file);
+        const Result r = run("plot " + args);
+        ASSERT_EQ(r.exitCode, 0) << args << ": " << r.err;
+        EXPECT_EQ(r.out, "");
+        if (c.width == 0) {
+            const std::string svg = head(file, 4096);
+            EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << svg;
+            // 1600 x 1000 pixels at 96 per inch.
+            EXPECT_NE(svg.find("<svg width=\"423.333mm\" height=\"264.583mm\""), std::string::npos)
+                << svg;
+            EXPECT_NE(svg.find("<title>Beamforming FFT</title>"), std::string::npos) << svg;
+        } else {
+            EXPECT_EQ(pngSize(file), std::make_pair(c.width, c.height)) << file;
+        }
+    }
+    EXPECT_EQ(folder.files(), 3u) << "nothing but the pictures";
+}
+
+// Headless whatever the environment says: a named display that does not exist, a Wayland one,
+// even a platform asked for by name.
+TEST(BeamformProgram, PicturesNeedNoDisplay) {
+    Folder folder;
+    const std::string file = (folder.path / "x.png").string();
+    const Result r =
+        run("snapshot " + file, "DISPLAY=:1999 WAYLAND_DISPLAY=wayland-1999 QT_QPA_PLATFORM=xcb ");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_GT(pngSize(file).first, 0);
+    const std::string plot = (folder.path / "y.svg").string();
+    EXPECT_EQ(run("plot polar " + plot, "DISPLAY=:1999 ").exitCode, 0);
+}
+
+TEST(BeamformProgram, SnapshotScaleMultipliesThePicture) {
+    Folder folder;
+    ASSERT_EQ(run("snapshot " + (folder.path / "one.png").string()).exitCode, 0);
+    ASSERT_EQ(run("snapshot " + (folder.path / "two.png").string() + " --scale 2").exitCode, 0);
+    const auto one = pngSize(folder.path / "one.png");
+    EXPECT_GT(one.first, 1000);
+    EXPECT_EQ(pngSize(folder.path / "two.png"), std::make_pair(2 * one.first, 2 * one.second));
+}
+
+// The name's bytes are the file's name, whatever they are: as every Unix tool takes it.
+TEST(BeamformProgram, FileNamesAreTakenByteForByte) {
+    Folder folder;
+    const std::string name = "caf\xe9 \x80.png";  // Latin-1 and a stray byte: not UTF-8
+    const Result r = run("plot envelope '" + (folder.path / name).string() + "' --size 200x100");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(folder.files(), 1u);
+    EXPECT_EQ(std::filesystem::directory_iterator(folder.path)->path().filename().string(), name);
 }
 
 TEST(BeamformProgram, SnapshotWritesAPng) {

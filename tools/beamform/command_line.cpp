@@ -1,5 +1,6 @@
 #include "beamform/command_line.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,34 +11,63 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: beamform manual|scan [options]\n"
-    "       beamform snapshot FILE [--scan] [options]\n"
+const char kUsageHead[] =
+    "usage: beamform manual|scan [options] [--summary]\n"
+    "       beamform table manual|scan [options] [--bins shown|all]\n"
+    "       beamform plot beams|envelope|polar FILE [--scan] [--size WxH] [options]\n"
+    "       beamform snapshot FILE [--scan] [--scale F] [options]\n"
     "\n"
-    "Runs the beamforming engine without a window and prints what the three charts receive,\n"
-    "as CSV (op,chart,channel,x,y), or a summary; 'snapshot' writes a PNG of the console.\n"
+    "Runs the beamforming engine without a window.\n"
+    "  manual, scan  print every point the three charts receive, as CSV (op,chart,channel,x,y),\n"
+    "                cycle by cycle; or, with --summary, each shown beam's peak\n"
+    "  table         print the levels after the last cycle, one row per bin:\n"
+    "                bin,angle_deg,Faisceau1,faisceau2,...,faisceau16,envelope\n"
+    "  plot          draw one chart after one \"calcul\" (or scan ticks) to FILE, .png or .svg\n"
+    "  snapshot      draw the whole console to FILE, .png\n"
     "\n"
-    "options:\n"
-    "  --window            Hann window on (\"fenetre hanning\")\n"
-    "  --analysis          interference analysis on (\"Analyse interférence\")\n"
-    "  --amplitude N=P     amplitude slider of beam N (1..16) at P (integer -100..0)\n"
-    "  --phase N=P         phase slider of beam N (1..16) at P (integer 0..90, degrees)\n"
-    "  --target DEG        target knob at DEG (0..90)\n"
-    "  --jammer DEG        jammer knob at DEG (0..90)\n"
-    "  --cycles K          run K cycles in a row (default 1)\n"
-    "  --summary           print peak level and angle of each shown beam instead of CSV\n"
-    "  --scan              snapshot only: auto-adaptation ticks instead of one \"calcul\"\n"
-    "  --help              print this text\n";
+    "options:\n";
+
+const char kUsageTail[] =
+    "  --cycles K          run K cycles in a row (default 1; 1..1000000)\n"
+    "  --summary           manual, scan: peak level and angle of each shown beam instead of CSV\n"
+    "  --bins shown|all    table: the charts' 32 bins (0, 16, ..., 496; default) or 0..511\n"
+    "  --scan              plot, snapshot: K auto-adaptation ticks instead of one \"calcul\"\n"
+    "  --size WxH          plot: picture size in pixels (default 1600x1000; 64..8192 each)\n"
+    "  --scale F           snapshot: picture F times the window's size (0.25..4; default 1)\n"
+    "  --help              print this text\n"
+    "\n"
+    "exit status: 0 done; 1 a computation or a write failed (one line on stderr says which);\n"
+    "2 a bad argument (one line on stderr names it); 141 the reader of the output stopped\n"
+    "early (| head), as for a tool stopped by a closed pipe.\n";
+
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 8192;
+constexpr double kSmallestScale = 0.25;
+constexpr double kLargestScale = 4.0;
 
 // A failed parse: carries the one-line message up to parseCommandLine.
 struct Refusal {
     std::string message;
 };
 
-// The whole text as one number of type T; nothing for an empty text, trailing characters,
-// a value out of T's range, or a non-finite decimal.
+using Command = ToolRequest::Command;
+
+const char* commandName(Command command, bool scan) {
+    switch (command) {
+        case Command::Stream:
+            return scan ? "scan" : "manual";
+        case Command::Table:
+            return "table";
+        case Command::Plot:
+            return "plot";
+        case Command::Snapshot:
+            return "snapshot";
+    }
+    return "?";
+}
+
 template <class T>
-std::optional<T> parseNumber(std::string_view text) {
+std::optional<T> wholeNumber(std::string_view text) {
     T value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
@@ -47,60 +77,121 @@ std::optional<T> parseNumber(std::string_view text) {
     return value;
 }
 
-int integerIn(std::string_view text, long long lo, long long hi, const std::string& what) {
-    const auto value = parseNumber<long long>(text);
-    if (!value || *value < lo || *value > hi) throw Refusal{what};
-    return static_cast<int>(*value);
+// The file's extension in lower case, without the dot; empty when there is none.
+std::string extensionOf(const std::string& file) {
+    const auto slash = file.rfind('/');
+    const auto dot = file.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string extension = file.substr(dot + 1);
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
 }
 
-// --amplitude N=P / --phase N=P: stores P for beam N-1.
-void setSlider(std::array<int, kShownBeams>& positions, const std::string& option,
-               const std::string& value, int lo, int hi, const char* quantity) {
-    const auto eq = value.find('=');
-    if (eq == std::string::npos) {
-        throw Refusal{"bad value '" + value + "' for " + option + ": expected N=P"};
-    }
-    const std::string n = value.substr(0, eq);
-    const std::string p = value.substr(eq + 1);
-    const int beam = integerIn(
-        n, 1, kShownBeams,
-        "bad beam number '" + n + "' in " + option + " " + value + ": expected an integer 1..16");
-    positions[beam - 1] =
-        integerIn(p, lo, hi,
-                  std::string("bad ") + quantity + " '" + p + "' in " + option + " " + value +
-                      ": expected an integer " + std::to_string(lo) + ".." + std::to_string(hi));
+ToolRequest::PictureFormat pictureFormat(const std::string& file, bool svgToo) {
+    const std::string extension = extensionOf(file);
+    if (extension == "png") return ToolRequest::PictureFormat::Png;
+    if (svgToo && extension == "svg") return ToolRequest::PictureFormat::Svg;
+    throw Refusal{"unsupported picture format '" + file + "': expected a " +
+                  (svgToo ? std::string(".png or .svg") : std::string(".png")) + " file name"};
 }
 
-double knobPosition(const std::string& option, const std::string& value) {
-    const auto v = parseNumber<double>(value);
-    if (!v || *v < 0.0 || *v > 90.0) {
-        throw Refusal{"bad knob position '" + value + "' for " + option +
-                      ": expected degrees from 0 to 90"};
+// The FILE argument of plot and snapshot.
+const std::string& fileArgument(const std::vector<std::string>& args, std::size_t i,
+                                const char* command) {
+    if (args.size() <= i || args[i].empty() || args[i].starts_with("--")) {
+        throw Refusal{std::string(command) + " needs a FILE to write the picture to"};
     }
-    return *v;
+    return args[i];
+}
+
+// "1600x1000": two whole numbers of pixels.
+void readSize(ToolRequest& r, const std::string& value) {
+    const auto x = value.find('x');
+    const std::optional<long long> w =
+        x == std::string::npos ? std::nullopt
+                               : wholeNumber<long long>(std::string_view(value).substr(0, x));
+    const std::optional<long long> h =
+        x == std::string::npos ? std::nullopt
+                               : wholeNumber<long long>(std::string_view(value).substr(x + 1));
+    const auto fits = [](const std::optional<long long>& side) {
+        return side && *side >= kSmallestSide && *side <= kLargestSide;
+    };
+    if (!fits(w) || !fits(h)) {
+        throw Refusal{"bad size '" + value + "' for --size: expected WxH, each from " +
+                      std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide) +
+                      " pixels"};
+    }
+    r.width = static_cast<int>(*w);
+    r.height = static_cast<int>(*h);
+}
+
+// The command and its positional arguments; returns the index of the first option.
+std::size_t readCommand(const std::vector<std::string>& args, ToolRequest& r) {
+    if (args.empty()) {
+        throw Refusal{
+            "missing command: expected manual, scan, table, plot or snapshot (see --help)"};
+    }
+    const std::string& command = args[0];
+    if (command == "manual" || command == "scan") {
+        r.command = Command::Stream;
+        r.scan = command == "scan";
+        return 1;
+    }
+    if (command == "table") {
+        r.command = Command::Table;
+        if (args.size() < 2 || (args[1] != "manual" && args[1] != "scan")) {
+            throw Refusal{args.size() < 2 ? std::string("table needs manual or scan")
+                                          : "unknown cycle '" + args[1] +
+                                                "' for table: expected manual or scan"};
+        }
+        r.scan = args[1] == "scan";
+        return 2;
+    }
+    if (command == "plot") {
+        r.command = Command::Plot;
+        if (args.size() < 2 || args[1].starts_with("--")) {
+            throw Refusal{"plot needs a chart: beams, envelope or polar"};
+        }
+        if (args[1] == "beams") {
+            r.chart = ToolRequest::PlotChart::Beams;
+        } else if (args[1] == "envelope") {
+            r.chart = ToolRequest::PlotChart::Envelope;
+        } else if (args[1] == "polar") {
+            r.chart = ToolRequest::PlotChart::Polar;
+        } else {
+            throw Refusal{"unknown chart '" + args[1] + "': expected beams, envelope or polar"};
+        }
+        r.file = fileArgument(args, 2, "plot");
+        r.format = pictureFormat(r.file, true);
+        return 3;
+    }
+    if (command == "snapshot") {
+        r.command = Command::Snapshot;
+        r.file = fileArgument(args, 1, "snapshot");
+        r.format = pictureFormat(r.file, false);
+        return 2;
+    }
+    throw Refusal{"unknown command '" + command +
+                  "': expected manual, scan, table, plot or snapshot"};
 }
 
 ToolRequest parse(const std::vector<std::string>& args) {
-    if (args.empty()) throw Refusal{"missing mode: expected manual, scan or snapshot (see --help)"};
     ToolRequest r;
-    std::size_t i = 1;
-    const std::string& mode = args[0];
-    if (mode == "manual") {
-        r.mode = ToolRequest::Mode::Manual;
-    } else if (mode == "scan") {
-        r.mode = ToolRequest::Mode::Scan;
-    } else if (mode == "snapshot") {
-        r.mode = ToolRequest::Mode::Snapshot;
-        if (args.size() < 2 || args[1].empty() || args[1].starts_with("--")) {
-            throw Refusal{"snapshot needs a FILE to write the PNG to"};
+    std::size_t i = readCommand(args, r);
+    const auto only = [&](const std::string& option, bool applies, const char* where) {
+        if (!applies) {
+            throw Refusal{option + " applies to " + where + ", not to " +
+                          commandName(r.command, r.scan)};
         }
-        r.snapshotFile = args[1];
-        i = 2;
-    } else {
-        throw Refusal{"unknown mode '" + mode + "': expected manual, scan or snapshot"};
-    }
-
-    for (; i < args.size(); ++i) {
+    };
+    while (i < args.size()) {
+        const SetupOption setup = takeSetupOption(args, i, r.setup);
+        if (!setup.error.empty()) throw Refusal{setup.error};
+        if (setup.taken > 0) {
+            i += setup.taken;
+            continue;
+        }
         std::string option = args[i];
         std::optional<std::string> inlineValue;
         if (const auto eq = option.find('='); option.starts_with("--") && eq != std::string::npos) {
@@ -115,40 +206,49 @@ ToolRequest parse(const std::vector<std::string>& args) {
         auto flag = [&]() {
             if (inlineValue) throw Refusal{option + " takes no value, got '" + *inlineValue + "'"};
         };
-        if (option == "--window") {
+        if (option == "--summary") {
             flag();
-            r.settings.windowOn = true;
-        } else if (option == "--analysis") {
-            flag();
-            r.settings.interferenceAnalysis = true;
-        } else if (option == "--summary") {
-            flag();
-            if (r.mode == ToolRequest::Mode::Snapshot) {
-                throw Refusal{"--summary applies to manual and scan, not to snapshot"};
-            }
+            only(option, r.command == Command::Stream, "manual and scan");
             r.summary = true;
         } else if (option == "--scan") {
             flag();
-            if (r.mode != ToolRequest::Mode::Snapshot) {
-                throw Refusal{"--scan applies to snapshot only; use 'beamform scan'"};
+            if (r.command == Command::Stream || r.command == Command::Table) {
+                throw Refusal{"--scan applies to plot and snapshot; use 'beamform " +
+                              std::string(r.command == Command::Table ? "table scan" : "scan") +
+                              "'"};
             }
-            r.scanSnapshot = true;
-        } else if (option == "--amplitude") {
-            setSlider(r.settings.amplitudePosition, option, value(), -100, 0, "amplitude");
-        } else if (option == "--phase") {
-            setSlider(r.settings.phasePosition, option, value(), 0, 90, "phase");
-        } else if (option == "--target") {
-            r.target = knobPosition(option, value());
-        } else if (option == "--jammer") {
-            r.jammer = knobPosition(option, value());
+            r.scan = true;
+        } else if (option == "--bins") {
+            only(option, r.command == Command::Table, "table");
+            const std::string v = value();
+            if (v != "shown" && v != "all") {
+                throw Refusal{"bad value '" + v + "' for --bins: expected shown or all"};
+            }
+            r.allBins = v == "all";
+        } else if (option == "--size") {
+            only(option, r.command == Command::Plot, "plot");
+            readSize(r, value());
+        } else if (option == "--scale") {
+            only(option, r.command == Command::Snapshot, "snapshot");
+            const std::string v = value();
+            const auto scale = wholeNumber<double>(v);
+            if (!scale || *scale < kSmallestScale || *scale > kLargestScale) {
+                throw Refusal{"bad scale '" + v +
+                              "' for --scale: expected a factor from 0.25 to 4"};
+            }
+            r.scale = *scale;
         } else if (option == "--cycles") {
             const std::string v = value();
-            r.cycles = integerIn(
-                v, 1, 1'000'000,
-                "bad cycle count '" + v + "' for --cycles: expected an integer 1..1000000");
+            const auto cycles = wholeNumber<long long>(v);
+            if (!cycles || *cycles < 1 || *cycles > 1'000'000) {
+                throw Refusal{"bad cycle count '" + v +
+                              "' for --cycles: expected an integer 1..1000000"};
+            }
+            r.cycles = static_cast<int>(*cycles);
         } else {
             throw Refusal{"unknown option '" + args[i] + "' (see --help)"};
         }
+        ++i;
     }
     return r;
 }
@@ -236,6 +336,6 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
     }
 }
 
-const char* usageText() {
-    return kUsage;
+std::string usageText() {
+    return std::string(kUsageHead) + setupOptionsHelp() + kUsageTail;
 }

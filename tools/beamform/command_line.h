@@ -21,4 +21,4 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args);
 std::string printable(const std::string& text);
 
 // The usage text printed by --help.
-const char* usageText();
+std::string usageText();

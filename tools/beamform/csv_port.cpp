@@ -14,26 +14,30 @@ std::string_view csvChartName(Chart chart) {
     return "?";
 }
 
-CsvPort::CsvPort() : text_("op,chart,channel,x,y\n") {}
+std::string_view shortestText(double value, char (&buffer)[32]) {
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
+}
+
+CsvPort::CsvPort(TextOutput& out) : out_(out) {
+    out_.write("op,chart,channel,x,y\n");
+}
 
 void CsvPort::clearChannel(Chart chart, int channel) {
-    text_ += "clear,";
-    text_ += csvChartName(chart);
-    text_ += ',' + std::to_string(channel) + ",,\n";
+    line_ = "clear,";
+    line_ += csvChartName(chart);
+    line_ += ',' + std::to_string(channel) + ",,\n";
+    out_.write(line_);
 }
 
 void CsvPort::addPoint(Chart chart, int channel, double x, double y) {
-    text_ += "add,";
-    text_ += csvChartName(chart);
-    text_ += ',' + std::to_string(channel) + ',';
-    appendNumber(x);
-    text_ += ',';
-    appendNumber(y);
-    text_ += '\n';
-}
-
-void CsvPort::appendNumber(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text_.append(buffer, result.ptr);
+    char number[32];
+    line_ = "add,";
+    line_ += csvChartName(chart);
+    line_ += ',' + std::to_string(channel) + ',';
+    line_ += shortestText(x, number);
+    line_ += ',';
+    line_ += shortestText(y, number);
+    line_ += '\n';
+    out_.write(line_);
 }

@@ -1,36 +1,47 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "beamform/command_line.h"
+#include "beamform/text_output.h"
 #include "beamform/tool_run.h"
+#include "beamform/whole_file_bytes.h"
 #include "console_snapshot.h"
 
 namespace {
 
-// The snapshot's own request, field by field from the parsed one.
-SnapshotRequest snapshotRequestOf(const ToolRequest& request) {
-    SnapshotRequest snapshot;
-    snapshot.settings = request.settings;
-    snapshot.target = request.target;
-    snapshot.jammer = request.jammer;
-    snapshot.scan = request.scanSnapshot;
-    snapshot.cycles = request.cycles;
-    snapshot.file = request.snapshotFile;
-    return snapshot;
+constexpr char kProgram[] = "beamform";
+
+int failed(const std::string& why) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, printable(why).c_str());
+    return 1;
+}
+
+// plot and snapshot: the picture is made whole in memory, then replaces the file at once.
+int writePicture(const ToolRequest& request) {
+    const PictureOutcome picture = renderConsolePicture(request);
+    if (!picture.failure.empty()) {
+        return failed(picture.failure + ", nothing written to " + request.file);
+    }
+    if (const auto failure = replaceFileWhole(request.file, picture.bytes)) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, failure->c_str());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    reportClosedPipesAsErrors();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseOutcome outcome = parseCommandLine(args);
     switch (outcome.kind) {
         case ParseOutcome::Kind::Help:
-            std::fputs(usageText(), stdout);
-            return 0;
+            return printAll(usageText(), kProgram);
         case ParseOutcome::Kind::Error:
             std::fprintf(stderr, "%s\n", outcome.error.c_str());
             return 2;
@@ -38,18 +49,15 @@ int main(int argc, char** argv) {
             break;
     }
     try {
-        const ToolRequest& r = outcome.request;
-        if (r.mode == ToolRequest::Mode::Snapshot) {
-            const std::optional<std::string> failure = writeConsoleSnapshot(snapshotRequestOf(r));
-            if (!failure) return 0;
-            std::fprintf(stderr, "beamform: %s\n", printable(*failure).c_str());
-            return 1;
+        const ToolRequest& request = outcome.request;
+        if (request.command == ToolRequest::Command::Plot ||
+            request.command == ToolRequest::Command::Snapshot) {
+            return writePicture(request);
         }
-        const std::string text = runRequest(outcome.request);
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        DescriptorOutput out(STDOUT_FILENO, "standard output");
+        runRequest(request, out);
+        return out.finish(kProgram);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "beamform: %s\n", printable(e.what()).c_str());
-        return 1;
+        return failed(e.what());
     }
 }

@@ -1,19 +1,29 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "engine/operator_settings.h"
+#include "beamform/console_setup.h"
 
 // One invocation of the beamform tool, as parsed from its command line.
 struct ToolRequest {
-    enum class Mode { Manual, Scan, Snapshot };
-    Mode mode = Mode::Manual;
-    OperatorSettings settings;     // --window, --analysis, --amplitude N=P, --phase N=P
-    std::optional<double> target;  // --target DEG, knob position 0..90
-    std::optional<double> jammer;  // --jammer DEG
-    int cycles = 1;                // --cycles K
-    bool summary = false;          // --summary
-    bool scanSnapshot = false;  // snapshot only: --scan, auto-adaptation ticks instead of "calcul"
-    std::string snapshotFile;   // snapshot only: where the PNG goes
+    enum class Command {
+        Stream,    // manual|scan: every chart call as CSV, or --summary
+        Table,     // table manual|scan: the levels, one row per bin
+        Plot,      // plot CHART FILE: one chart as a picture
+        Snapshot,  // snapshot FILE: the whole console as a picture
+    };
+    enum class PlotChart { Beams, Envelope, Polar };
+    enum class PictureFormat { Png, Svg };
+
+    Command command = Command::Stream;
+    bool scan = false;                   // scan cycles (auto-adaptation ticks) instead of "calcul"
+    ConsoleSetup setup;                  // knobs, sliders and check boxes
+    int cycles = 1;                      // --cycles K
+    bool summary = false;                // Stream: --summary
+    bool allBins = false;                // Table: --bins all instead of the charts' 32
+    PlotChart chart = PlotChart::Beams;  // Plot
+    std::string file;                    // Plot, Snapshot: taken byte for byte
+    PictureFormat format = PictureFormat::Png;  // Plot, Snapshot: from the file's extension
+    int width = 1600, height = 1000;            // Plot: --size WxH, pixels
+    double scale = 1.0;                         // Snapshot: --scale F
 };

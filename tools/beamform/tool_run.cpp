@@ -3,13 +3,15 @@
 #include <memory>
 
 #include "beamform/csv_port.h"
+#include "beamform/level_table.h"
 #include "beamform/summary.h"
+#include "beamform/text_output.h"
 #include "engine/beamforming_engine.h"
 #include "sector_selection.h"
 
 namespace {
 
-// Summaries look only at the engine's state after the last cycle.
+// Summaries and tables look only at the engine's state after the last cycle.
 struct DiscardingPort : ChartPort {
     void clearChannel(Chart, int) override {}
     void addPoint(Chart, int, double, double) override {}
@@ -17,24 +19,30 @@ struct DiscardingPort : ChartPort {
 
 }  // namespace
 
-std::string runRequest(const ToolRequest& request) {
+void runRequest(const ToolRequest& request, TextOutput& out) {
     auto engine = std::make_unique<BeamformingEngine>();
     NoLamps lamps;  // the tool has no lamps to light
-    if (request.target) selectTarget(*engine, *request.target, lamps);
-    if (request.jammer) selectJammer(*engine, *request.jammer, lamps);
+    if (request.setup.target) selectTarget(*engine, *request.setup.target, lamps);
+    if (request.setup.jammer) selectJammer(*engine, *request.setup.jammer, lamps);
 
-    CsvPort csv;
+    const bool streaming = request.command == ToolRequest::Command::Stream && !request.summary;
     DiscardingPort discard;
-    ChartPort& port = request.summary ? static_cast<ChartPort&>(discard) : csv;
-    const bool scan = request.mode == ToolRequest::Mode::Scan;
-    for (int cycle = 0; cycle < request.cycles; ++cycle) {
-        if (scan) {
-            engine->scanCycle(request.settings, port);
+    std::unique_ptr<CsvPort> csv = streaming ? std::make_unique<CsvPort>(out) : nullptr;
+    ChartPort& port = csv ? static_cast<ChartPort&>(*csv) : discard;
+    for (int cycle = 0; cycle < request.cycles && !out.failed(); ++cycle) {
+        if (request.scan) {
+            engine->scanCycle(request.setup.settings, port);
         } else {
-            engine->manualCycle(request.settings, port);
+            engine->manualCycle(request.setup.settings, port);
         }
     }
-    if (!request.summary) return csv.text();
-    return scan ? summarize(*engine, "scan", engine->active.first, engine->active.last)
-                : summarize(*engine, "manual", 0, kShownBeams - 1);
+    if (streaming || out.failed()) return;
+
+    const int first = request.scan ? engine->active.first : 0;
+    const int last = request.scan ? engine->active.last : kShownBeams - 1;
+    if (request.command == ToolRequest::Command::Table) {
+        writeLevelTable(*engine, first, last, request.allBins, out);
+    } else {
+        out.write(summarize(*engine, request.scan ? "scan" : "manual", first, last));
+    }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "beamform/tool_request.h"
 
-// Runs a manual or scan request on a fresh engine (knobs applied first, then the cycles) and
-// returns everything the tool prints: the CSV stream or the summary.
-std::string runRequest(const ToolRequest& request);
+class TextOutput;
+
+// Runs a stream or table request on a fresh engine (knobs applied first, then the cycles) and
+// writes what the tool prints to out: the CSV cycle by cycle, the summary or the table after the
+// last cycle. Stops early once out has failed.
+void runRequest(const ToolRequest& request, TextOutput& out);

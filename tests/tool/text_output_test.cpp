@@ -1,0 +1,166 @@
+// Checked output: every byte reaches the descriptor, or the failure is reported with its
+// status; files are replaced whole under the very bytes of their name.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "beamform/text_output.h"
+#include "beamform/whole_file_bytes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A fresh folder of the test's own, removed with everything in it.
+struct Folder {
+    Folder() : path(fs::temp_directory_path() / ("beamform_output_" + std::to_string(::getpid()))) {
+        fs::remove_all(path);
+        fs::create_directory(path);
+    }
+    ~Folder() { fs::remove_all(path); }
+    fs::path path;
+};
+
+std::string sample(std::size_t size) {
+    std::string text;
+    for (std::size_t i = 0; text.size() < size; ++i)
+        text += "line " + std::to_string(i) + '\n';
+    return text;
+}
+
+TEST(DescriptorOutput, HandsOnEveryByteInOrder) {
+    Folder folder;
+    const fs::path file = folder.path / "out.csv";
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    // Pieces of every size around the buffer's: small ones, and one larger than the buffer.
+    const std::string text = sample(300'000);
+    {
+        DescriptorOutput out(fd, "the file");
+        out.write(std::string_view(text).substr(0, 10));
+        out.write(std::string_view(text).substr(10, 70'000));
+        out.write(std::string_view(text).substr(70'010, 200'000));
+        out.write(std::string_view(text).substr(270'010));
+        EXPECT_EQ(out.finish("beamform"), 0);
+    }
+    ::close(fd);
+    EXPECT_EQ(contentsOf(file), text);
+}
+
+struct FailureCase {
+    const char* name;
+    int (*open)();  // the descriptor to write to
+    int status;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DescriptorOutputFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(DescriptorOutputFailure, StopsAndEndsWithItsStatus) {
+    reportClosedPipesAsErrors();
+    const int fd = GetParam().open();
+    DescriptorOutput out(fd, "standard output");
+    const std::string text = sample(200'000);  // more than one buffer: a write happens now
+    out.write(text);
+    out.write(text);
+    EXPECT_TRUE(out.failed());
+    EXPECT_EQ(out.finish("beamform"), GetParam().status);
+    if (fd >= 0) ::close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DescriptorOutputFailure,
+    ::testing::Values(FailureCase{"a full disk", [] { return ::open("/dev/full", O_WRONLY); }, 1},
+                      FailureCase{"a closed descriptor",
+                                  [] {
+                                      const int fd = ::open("/dev/null", O_WRONLY);
+                                      ::close(fd);
+                                      return fd;
+                                  },
+                                  1},
+                      FailureCase{"a reader that went away",
+                                  [] {
+                                      int ends[2];
+                                      if (::pipe(ends) != 0) return -1;
+                                      ::close(ends[0]);
+                                      return ends[1];
+                                  },
+                                  141}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(ReplaceFileWhole, WritesANewFileWithTheUsualPermissions) {
+    Folder folder;
+    const fs::path file = folder.path / "chart.svg";
+    const mode_t mask = ::umask(022);
+    EXPECT_EQ(replaceFileWhole(file.string(), "<svg/>"), std::nullopt);
+    ::umask(mask);
+    EXPECT_EQ(contentsOf(file), "<svg/>");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+}
+
+TEST(ReplaceFileWhole, ReplacesAnOldFileKeepingItsPermissions) {
+    Folder folder;
+    const fs::path file = folder.path / "chart.png";
+    std::ofstream(file) << "an older and longer picture";
+    fs::permissions(file, fs::perms(0640));
+    EXPECT_EQ(replaceFileWhole(file.string(), "new"), std::nullopt);
+    EXPECT_EQ(contentsOf(file), "new");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+}
+
+TEST(ReplaceFileWhole, TakesTheNameByteForByte) {
+    Folder folder;
+    // Latin-1 "é" and a stray continuation byte: not UTF-8, yet a name the system takes.
+    const std::string name = folder.path.string() + "/caf\xe9-\x80.png";
+    EXPECT_EQ(replaceFileWhole(name, "png"), std::nullopt);
+    ASSERT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+    EXPECT_EQ(fs::directory_iterator(folder.path)->path().filename().string(), "caf\xe9-\x80.png");
+}
+
+struct RefusalCase {
+    const char* name;
+    std::string file;  // inside the folder
+    bool isFolder;     // the name is taken by a folder
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReplaceFileWholeRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ReplaceFileWholeRefusal, NamesTheFileAndLeavesEverythingAsItWas) {
+    Folder folder;
+    const fs::path file = folder.path / GetParam().file;
+    if (GetParam().isFolder) fs::create_directory(file);
+    const auto before =
+        std::distance(fs::directory_iterator(folder.path), fs::directory_iterator());
+    const std::optional<std::string> failure = replaceFileWhole(file.string(), "bytes");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find(file.string()), std::string::npos) << *failure;
+    EXPECT_EQ(failure->find('\n'), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReplaceFileWholeRefusal,
+                         ::testing::Values(RefusalCase{"a missing folder", "none/x.png", false},
+                                           RefusalCase{"a folder's name", "x.png", true}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace

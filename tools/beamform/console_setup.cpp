@@ -1,0 +1,115 @@
+#include "beamform/console_setup.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <type_traits>
+
+namespace {
+
+const char kHelp[] =
+    "  --window            Hann window on (\"fenetre hanning\")\n"
+    "  --analysis          interference analysis on (\"Analyse interférence\")\n"
+    "  --amplitude N=P     amplitude slider of beam N (1..16) at P (integer -100..0)\n"
+    "  --phase N=P         phase slider of beam N (1..16) at P (integer 0..90, degrees)\n"
+    "  --target DEG        target knob at DEG (0..90)\n"
+    "  --jammer DEG        jammer knob at DEG (0..90)\n";
+
+// A refused value: carries the one-line message up to takeSetupOption.
+struct Refusal {
+    std::string message;
+};
+
+// The whole text as one number of type T; nothing for an empty text, trailing characters, a
+// value out of T's range, or a non-finite decimal.
+template <class T>
+std::optional<T> wholeNumber(std::string_view text) {
+    T value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
+    return value;
+}
+
+int integerIn(std::string_view text, long long lo, long long hi, const std::string& refusal) {
+    const auto value = wholeNumber<long long>(text);
+    if (!value || *value < lo || *value > hi) throw Refusal{refusal};
+    return static_cast<int>(*value);
+}
+
+// --amplitude N=P / --phase N=P: stores P for beam N-1.
+void setSlider(std::array<int, kShownBeams>& positions, const std::string& option,
+               const std::string& value, int lo, int hi, const char* quantity) {
+    const auto eq = value.find('=');
+    if (eq == std::string::npos) {
+        throw Refusal{"bad value '" + value + "' for " + option + ": expected N=P"};
+    }
+    const std::string n = value.substr(0, eq);
+    const std::string p = value.substr(eq + 1);
+    const int beam = integerIn(
+        n, 1, kShownBeams,
+        "bad beam number '" + n + "' in " + option + " " + value + ": expected an integer 1..16");
+    positions[static_cast<std::size_t>(beam - 1)] =
+        integerIn(p, lo, hi,
+                  std::string("bad ") + quantity + " '" + p + "' in " + option + " " + value +
+                      ": expected an integer " + std::to_string(lo) + ".." + std::to_string(hi));
+}
+
+double knobPosition(const std::string& option, const std::string& value) {
+    const auto v = wholeNumber<double>(value);
+    if (!v || *v < 0.0 || *v > 90.0) {
+        throw Refusal{"bad knob position '" + value + "' for " + option +
+                      ": expected degrees from 0 to 90"};
+    }
+    return *v;
+}
+
+}  // namespace
+
+SetupOption takeSetupOption(const std::vector<std::string>& args, std::size_t i,
+                            ConsoleSetup& setup) {
+    std::string option = args[i];
+    std::optional<std::string> inlineValue;
+    if (const auto eq = option.find('='); option.starts_with("--") && eq != std::string::npos) {
+        inlineValue = option.substr(eq + 1);
+        option.resize(eq);
+    }
+    SetupOption result{inlineValue ? 1u : 2u, {}};
+    const auto value = [&]() -> std::string {
+        if (inlineValue) return *inlineValue;
+        if (i + 1 >= args.size()) throw Refusal{option + " needs a value"};
+        return args[i + 1];
+    };
+    const auto flag = [&]() {
+        if (inlineValue) throw Refusal{option + " takes no value, got '" + *inlineValue + "'"};
+        result.taken = 1;
+    };
+    try {
+        if (option == "--window") {
+            flag();
+            setup.settings.windowOn = true;
+        } else if (option == "--analysis") {
+            flag();
+            setup.settings.interferenceAnalysis = true;
+        } else if (option == "--amplitude") {
+            setSlider(setup.settings.amplitudePosition, option, value(), -100, 0, "amplitude");
+        } else if (option == "--phase") {
+            setSlider(setup.settings.phasePosition, option, value(), 0, 90, "phase");
+        } else if (option == "--target") {
+            setup.target = knobPosition(option, value());
+        } else if (option == "--jammer") {
+            setup.jammer = knobPosition(option, value());
+        } else {
+            return {};
+        }
+    } catch (const Refusal& refusal) {
+        result.error = refusal.message;
+    }
+    return result;
+}
+
+const char* setupOptionsHelp() {
+    return kHelp;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/operator_settings.h"
+
+// How the console's controls stand before the first cycle: what the tool computes with and what
+// a lesson starts the console with. Read from the same options by both programs.
+struct ConsoleSetup {
+    OperatorSettings settings;     // --window, --analysis, --amplitude N=P, --phase N=P
+    std::optional<double> target;  // --target DEG, knob position 0..90; unset leaves the knob
+    std::optional<double> jammer;  // --jammer DEG
+
+    bool operator==(const ConsoleSetup&) const = default;
+};
+
+// What reading one argument gave.
+struct SetupOption {
+    // How many arguments it took: 0 when args[i] is no set-up option, 2 for "--target 30", 1 for
+    // "--target=30" or "--window".
+    std::size_t taken = 0;
+    // One line naming the bad value, without the program's name; empty when it was good.
+    std::string error;
+};
+
+// Reads args[i] (and its value) into setup when it is one of the set-up options.
+SetupOption takeSetupOption(const std::vector<std::string>& args, std::size_t i,
+                            ConsoleSetup& setup);
+
+// The set-up options' lines in a usage text.
+const char* setupOptionsHelp();
