@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "TForm1.h"
+#include "console_snapshot.h"
 #include "instrument_fonts.h"
 #include "xy_plot/chart_flush_watch.h"
 #include "xy_plot/xy_plot.h"
@@ -91,6 +92,32 @@ BENCHMARK(BM_ExportBeamChart)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// What "beamform plot" and "beamform snapshot" do between parsing and writing: build the
+// console, run one "calcul", lay the chart out at 1600 x 1000 and encode it (PNG, SVG), or the
+// whole window (PNG).
+void BM_ToolPicture(benchmark::State& state) {
+    ToolRequest request;
+    request.command =
+        state.range(0) == 2 ? ToolRequest::Command::Snapshot : ToolRequest::Command::Plot;
+    request.format =
+        state.range(0) == 1 ? ToolRequest::PictureFormat::Svg : ToolRequest::PictureFormat::Png;
+    for (auto _ : state) {
+        const PictureOutcome picture = renderConsolePicture(request);
+        if (!picture.failure.empty()) {
+            state.SkipWithError(picture.failure.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(picture.bytes.data());
+    }
+}
+BENCHMARK(BM_ToolPicture)
+    ->ArgName("plot_png_svg_snapshot")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // Process start to the first painted main window ("beamformer --first-paint" quits right
