@@ -8,6 +8,7 @@
 #include <numbers>
 #include <span>
 
+#include "engine/beamforming_engine.h"
 #include "xy_plot/xy_plot.h"
 
 namespace {
@@ -20,11 +21,6 @@ struct ChannelLook {
 };
 
 using Button = XYPlot::Button;
-
-// Bins 0..511 span 0 to 90 degrees through sin(angle) = bin / 512; NaN past 512.
-double binAngleDegrees(double bin) {
-    return std::asin(bin / 512.0) * 180.0 / std::numbers::pi;
-}
 
 QString chartText(const char* text) {
     return QCoreApplication::translate("ChartSetup", text);

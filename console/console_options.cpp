@@ -1,11 +1,10 @@
 #include "console_options.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "beamform/argument_text.h"
 #include "beamform/command_line.h"
 
 namespace {
@@ -13,11 +12,9 @@ namespace {
 constexpr double kLargestZoom = 3.0;
 
 bool parseZoom(std::string_view text, double& zoom) {
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return false;
-    if (!(value >= 1.0 && value <= kLargestZoom)) return false;
-    zoom = value;
+    const std::optional<double> value = wholeNumber<double>(text);
+    if (!value || *value < 1.0 || *value > kLargestZoom) return false;
+    zoom = *value;
     return true;
 }
 
@@ -100,8 +97,8 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
             if (zoom.missing) {
                 options.error = refused("--zoom needs a factor from 1 to 3");
             } else if (!parseZoom(zoom.value, options.zoom)) {
-                options.error = refused("--zoom takes a factor from 1 to 3, not \"" +
-                                        std::string(zoom.value) + "\"");
+                options.error = refused("--zoom takes a factor from 1 to 3, not '" +
+                                        std::string(zoom.value) + "'");
             }
             if (!options.error.empty()) return options;
             i += zoom.taken;
@@ -118,7 +115,7 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
                 options.language = ConsoleOptions::Language::English;
             } else {
                 options.error =
-                    refused("--lang takes fr or en, not \"" + std::string(lang.value) + "\"");
+                    refused("--lang takes fr or en, not '" + std::string(lang.value) + "'");
                 return options;
             }
             i += lang.taken;

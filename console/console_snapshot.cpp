@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
-#include <QPixmap>
+#include <QPainter>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -61,24 +62,36 @@ PictureOutcome encoded(std::string bytes) {
     return {std::move(bytes), {}};
 }
 
+// The window drawn through a scaled painter, so that text and lines are drawn at the picture's
+// size, larger or smaller, rather than a screen-sized picture being resampled.
 PictureOutcome snapshot(TForm1& form, double scale) {
-    QPixmap pixmap(form.size() * scale);
-    pixmap.setDevicePixelRatio(scale);
-    pixmap.fill(form.palette().window().color());
-    form.render(&pixmap);
-    return encoded(pngBytes(pixmap.toImage()));
+    QImage image(form.size() * scale, QImage::Format_RGB32);
+    image.fill(form.palette().window().color());
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    form.render(&painter, QPoint(), QRegion(),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.end();
+    return encoded(pngBytes(image));
 }
 
 // The chart laid out at the requested shape and drawn on exactly the requested pixels. Where
 // the picture is larger than the chart on the console, the layout grows less than the picture
 // and the drawing is scaled up to fill it: the text keeps its size beside the plot, as a slide
-// needs it, instead of shrinking to specks on a large plot.
+// needs it, instead of shrinking to specks on a large plot. Where the picture is smaller than
+// the chart can be laid out, the layout keeps the picture's shape at the chart's smallest size
+// and the drawing is scaled down, alike in both directions.
 PictureOutcome chartPicture(XYPlot& plot, const ToolRequest& request) {
+    const QSizeF wanted(request.width, request.height);
     const QSize design = plot.size();
-    const double enlargement = std::max(1.0, std::min(double(request.width) / design.width(),
-                                                      double(request.height) / design.height()));
-    plot.resize(int(std::lround(request.width / enlargement)),
-                int(std::lround(request.height / enlargement)));
+    const QSize smallest = plot.minimumSizeHint();
+    const double enlargement = std::max(
+        1.0, std::min(wanted.width() / design.width(), wanted.height() / design.height()));
+    QSizeF shape = wanted / enlargement;
+    shape *= std::max({1.0, smallest.width() / shape.width(), smallest.height() / shape.height()});
+    plot.resize(int(std::ceil(shape.width())), int(std::ceil(shape.height())));
     // The chart lays its axes and legend out on the events the resize posted.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -111,6 +124,8 @@ PictureOutcome renderConsolePicture(const ToolRequest& request) {
         form.switchAutoAdaptationOn();
         for (int i = 0; i < request.cycles; ++i)
             form.scrut();
+        // The picture is of these ticks: none more while the charts draw. The switch stays on.
+        form.Timer1->stop();
     } else {
         form.calcul();
     }

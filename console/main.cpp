@@ -34,13 +34,15 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    reportClosedPipesAsErrors();
     const ConsoleOptions options = takeConsoleOptions(argc, argv);
     if (!options.error.empty()) {
         std::cerr << options.error << '\n';
         return 2;
     }
-    if (options.help) return printAll(consoleUsageText(), "beamformer");
+    if (options.help) {
+        reportClosedPipesAsErrors();
+        return printAll(consoleUsageText(), "beamformer");
+    }
     // Qt reads its scale factor when the application object is made, and from then on lays out
     // and draws everything in device-independent pixels: text and lines stay sharp.
     if (options.zoom != 1.0) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom, 'g', 17));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "engine/chart_port.h"
 #include "engine/complex.h"
@@ -19,6 +20,11 @@ constexpr double kThresholdDb = -60.0;
 // The direction of a bin, in radians from broadside: sin(angle) = bin / 512.
 inline double binAngle(int bin) {
     return std::asin(bin / 512.0);
+}
+
+// The same in degrees, for people and files; NaN past bin 512.
+inline double binAngleDegrees(double bin) {
+    return std::asin(bin / 512.0) * 180.0 / std::numbers::pi;
 }
 
 // Any level at or below the threshold stands as the floor value.

@@ -806,7 +806,8 @@ QByteArray XYPlot::svgPicture(const QSize& size) {
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
-    // The drawing keeps the chart's own coordinates; a viewer stretches them to the size.
+    // The drawing keeps the chart's own coordinates; a viewer scales them to the size, alike in
+    // both directions (the aspect ratio is kept), so the size should have the chart's shape.
     svg.setViewBox(QRect(QPoint(0, 0), view_->viewport()->size()));
     svg.setResolution(96);
     svg.setTitle(titleText());

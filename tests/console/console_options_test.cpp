@@ -104,12 +104,12 @@ TEST_P(ConsoleOptionsRefused, WithOneLineNamingTheBadValue) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ConsoleOptionsRefused,
     ::testing::Values(
-        RefusedCase{{"--zoom", "0.5"}, "\"0.5\""}, RefusedCase{{"--zoom", "3.01"}, "\"3.01\""},
-        RefusedCase{{"--zoom", "1,5"}, "\"1,5\""}, RefusedCase{{"--zoom", "nan"}, "\"nan\""},
-        RefusedCase{{"--zoom", "inf"}, "\"inf\""}, RefusedCase{{"--zoom", "2x"}, "\"2x\""},
-        RefusedCase{{"--zoom="}, "\"\""}, RefusedCase{{"--zoom"}, "--zoom needs"},
-        RefusedCase{{"--lang", "de"}, "\"de\""}, RefusedCase{{"--lang", "EN"}, "\"EN\""},
-        RefusedCase{{"--lang"}, "--lang needs"}, RefusedCase{{"--lang", "e\nn"}, "\"e\\x0an\""}));
+        RefusedCase{{"--zoom", "0.5"}, "'0.5'"}, RefusedCase{{"--zoom", "3.01"}, "'3.01'"},
+        RefusedCase{{"--zoom", "1,5"}, "'1,5'"}, RefusedCase{{"--zoom", "nan"}, "'nan'"},
+        RefusedCase{{"--zoom", "inf"}, "'inf'"}, RefusedCase{{"--zoom", "2x"}, "'2x'"},
+        RefusedCase{{"--zoom="}, "''"}, RefusedCase{{"--zoom"}, "--zoom needs"},
+        RefusedCase{{"--lang", "de"}, "'de'"}, RefusedCase{{"--lang", "EN"}, "'EN'"},
+        RefusedCase{{"--lang"}, "--lang needs"}, RefusedCase{{"--lang", "e\nn"}, "'e\\x0an'"}));
 
 // The whole program: what a desktop shortcut or a script line meets.
 struct RunCase {
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                               0,
                               nullptr,
                               nullptr},
-                      RunCase{{"--zoom", "4"}, 2, nullptr, "\"4\""},
+                      RunCase{{"--zoom", "4"}, 2, nullptr, "'4'"},
                       RunCase{{"--target", "30", "--jammer", "91"}, 2, nullptr, "'91'"},
                       RunCase{{"--first-paint", "--colour"}, 2, nullptr, "'--colour'"},
                       RunCase{{"--cycles", "3"}, 2, nullptr, "'--cycles'"}));

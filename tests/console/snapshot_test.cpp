@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
+#include <sstream>
 #include <string>
 
 #include "console_snapshot.h"
@@ -36,11 +38,35 @@ TEST(ConsoleSnapshot, ManualSnapshotIsThePictureOfTheWholeWindow) {
     EXPECT_GT(image.height(), 741);  // the menu bar is on it
 }
 
-TEST(ConsoleSnapshot, ScaleEnlargesTheWholePicture) {
-    ToolRequest request = snapshotRequest();
-    request.scale = 1.5;
-    const QImage image = imageOf(renderConsolePicture(request));
-    EXPECT_EQ(image.size(), windowSize() * 1.5);
+// How far apart two pictures of one size are: the mean difference of their channels, 0..255.
+double meanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                   std::abs(p.blue() - q.blue());
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// The whole window at every scale, larger or smaller: never a part of it at the scaled size.
+TEST(ConsoleSnapshot, ScaleResizesTheWholePicture) {
+    const QImage one = imageOf(renderConsolePicture(snapshotRequest()));
+    for (const double scale : {0.5, 1.5}) {
+        SCOPED_TRACE(scale);
+        ToolRequest request = snapshotRequest();
+        request.scale = scale;
+        const QImage scaled = imageOf(renderConsolePicture(request));
+        ASSERT_EQ(scaled.size(), windowSize() * scale);
+        const QImage resampled =
+            one.scaled(scaled.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage corner = one.copy(QRect(QPoint(0, 0), scaled.size()))
+                                  .scaled(scaled.size());  // what a crop or an offset would show
+        EXPECT_LT(meanDifference(scaled, resampled), meanDifference(corner, resampled) / 3)
+            << meanDifference(scaled, resampled) << " vs " << meanDifference(corner, resampled);
+    }
 }
 
 TEST(ConsoleSnapshot, ScanSnapshotDiffersFromTheManualOne) {
@@ -88,6 +114,16 @@ TEST_P(ChartPicture, IsTheConsolesChartAtTheAskedSize) {
     ASSERT_EQ(svg.failure, "");
     EXPECT_NE(svg.bytes.find(std::string("<title>") + GetParam().title + "</title>"),
               std::string::npos);
+    // The drawing has the picture's shape, also where the picture is smaller than the chart
+    // can be laid out: scaled alike in both directions, never squeezed.
+    const auto viewBox = svg.bytes.find("viewBox=\"0 0 ");
+    ASSERT_NE(viewBox, std::string::npos);
+    std::istringstream box(svg.bytes.substr(viewBox + 13));
+    double boxWidth = 0, boxHeight = 0;
+    box >> boxWidth >> boxHeight;
+    EXPECT_NEAR(boxWidth / boxHeight, double(request.width) / request.height,
+                0.02 * request.width / request.height)
+        << boxWidth << " x " << boxHeight;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlotCase{ToolRequest::PlotChart::Beams, 1600, 1000, "Beamforming FFT"},
                       PlotCase{ToolRequest::PlotChart::Envelope, 300, 900,
                                "Faisceau résultant beamformer"},
-                      PlotCase{ToolRequest::PlotChart::Polar, 64, 64, "Faisceau résultant"}));
+                      PlotCase{ToolRequest::PlotChart::Polar, 64, 64, "Faisceau résultant"},
+                      PlotCase{ToolRequest::PlotChart::Beams, 64, 300, "Beamforming FFT"}));
 
 TEST(ConsoleExecutable, StartsAndPaintsItsWindow) {
     QProcess process;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -131,6 +132,58 @@ TEST(ReplaceFileWhole, TakesTheNameByteForByte) {
     EXPECT_EQ(replaceFileWhole(name, "png"), std::nullopt);
     ASSERT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
     EXPECT_EQ(fs::directory_iterator(folder.path)->path().filename().string(), "caf\xe9-\x80.png");
+}
+
+TEST(ReplaceFileWhole, FollowsALinkAndKeepsIt) {
+    Folder folder;
+    const fs::path target = folder.path / "pictures" / "chart.png";
+    fs::create_directory(target.parent_path());
+    std::ofstream(target) << "old";
+    const fs::path link = folder.path / "latest.png";
+    fs::create_symlink(target, link);
+    EXPECT_EQ(replaceFileWhole(link.string(), "new"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contentsOf(target), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()),
+              1);
+}
+
+TEST(ReplaceFileWhole, TakesTheLongestNameAFolderAllows) {
+    Folder folder;
+    const fs::path file = folder.path / (std::string(251, 'n') + ".png");  // 255 bytes
+    EXPECT_EQ(replaceFileWhole(file.string(), "png"), std::nullopt);
+    EXPECT_EQ(contentsOf(file), "png");
+}
+
+// A read-only file in a folder anyone may write: renaming over it would be allowed, replacing
+// it is not ours to do. Root may write any file, so as root the attempt is made as nobody.
+TEST(ReplaceFileWhole, LeavesAReadOnlyFileAlone) {
+    Folder folder;
+    fs::permissions(folder.path, fs::perms::all);
+    const fs::path file = folder.path / "kept.png";
+    std::ofstream(file) << "kept";
+    fs::permissions(file, fs::perms(0444));
+    const auto attempt = [&] {
+        const std::optional<std::string> failure = replaceFileWhole(file.string(), "new");
+        return failure && failure->find("Permission denied") != std::string::npos;
+    };
+    bool refused = false;
+    if (::geteuid() != 0) {
+        refused = attempt();
+    } else {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool asNobody = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+            ::_exit(asNobody && attempt() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        refused = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(contentsOf(file), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
 }
 
 struct RefusalCase {

@@ -1,13 +1,12 @@
 #include "beamform/command_line.h"
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string_view>
-#include <type_traits>
 #include <utility>
+
+#include "beamform/argument_text.h"
 
 namespace {
 
@@ -28,7 +27,8 @@ const char kUsageHead[] =
     "options:\n";
 
 const char kUsageTail[] =
-    "  --cycles K          run K cycles in a row (default 1; 1..1000000)\n"
+    "  --cycles K          run K cycles in a row (default 1; 1..1000000); plot and\n"
+    "                      snapshot: K scan ticks, with --scan\n"
     "  --summary           manual, scan: peak level and angle of each shown beam instead of CSV\n"
     "  --bins shown|all    table: the charts' 32 bins (0, 16, ..., 496; default) or 0..511\n"
     "  --scan              plot, snapshot: K auto-adaptation ticks instead of one \"calcul\"\n"
@@ -66,23 +66,13 @@ const char* commandName(Command command, bool scan) {
     return "?";
 }
 
-template <class T>
-std::optional<T> wholeNumber(std::string_view text) {
-    T value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(value)) return std::nullopt;
-    }
-    return value;
-}
-
-// The file's extension in lower case, without the dot; empty when there is none.
+// The extension of the file's name in lower case, without the dot; empty when there is none (a
+// name that is only ".png" has none: it is a hidden file's whole name).
 std::string extensionOf(const std::string& file) {
-    const auto slash = file.rfind('/');
-    const auto dot = file.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    std::string extension = file.substr(dot + 1);
+    const std::string name = file.substr(file.rfind('/') + 1);
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return {};
+    std::string extension = name.substr(dot + 1);
     for (char& c : extension)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return extension;
@@ -99,8 +89,12 @@ ToolRequest::PictureFormat pictureFormat(const std::string& file, bool svgToo) {
 // The FILE argument of plot and snapshot.
 const std::string& fileArgument(const std::vector<std::string>& args, std::size_t i,
                                 const char* command) {
-    if (args.size() <= i || args[i].empty() || args[i].starts_with("--")) {
+    if (args.size() <= i || args[i].empty()) {
         throw Refusal{std::string(command) + " needs a FILE to write the picture to"};
+    }
+    if (args[i].starts_with("--")) {
+        throw Refusal{std::string(command) + " needs a FILE before its options, not '" + args[i] +
+                      "' (a file of that name: ./" + args[i] + ")"};
     }
     return args[i];
 }
@@ -179,6 +173,7 @@ std::size_t readCommand(const std::vector<std::string>& args, ToolRequest& r) {
 ToolRequest parse(const std::vector<std::string>& args) {
     ToolRequest r;
     std::size_t i = readCommand(args, r);
+    bool cyclesGiven = false;
     const auto only = [&](const std::string& option, bool applies, const char* where) {
         if (!applies) {
             throw Refusal{option + " applies to " + where + ", not to " +
@@ -192,12 +187,9 @@ ToolRequest parse(const std::vector<std::string>& args) {
             i += setup.taken;
             continue;
         }
-        std::string option = args[i];
-        std::optional<std::string> inlineValue;
-        if (const auto eq = option.find('='); option.starts_with("--") && eq != std::string::npos) {
-            inlineValue = option.substr(eq + 1);
-            option.resize(eq);
-        }
+        const OptionText given = optionText(args[i]);
+        const std::string& option = given.name;
+        const std::optional<std::string>& inlineValue = given.inlineValue;
         auto value = [&]() -> std::string {
             if (inlineValue) return *inlineValue;
             if (i + 1 >= args.size()) throw Refusal{option + " needs a value"};
@@ -245,10 +237,16 @@ ToolRequest parse(const std::vector<std::string>& args) {
                               "' for --cycles: expected an integer 1..1000000"};
             }
             r.cycles = static_cast<int>(*cycles);
+            cyclesGiven = true;
         } else {
             throw Refusal{"unknown option '" + args[i] + "' (see --help)"};
         }
         ++i;
+    }
+    // A picture after one "calcul" would silently ignore the count.
+    if (cyclesGiven && !r.scan && (r.command == Command::Plot || r.command == Command::Snapshot)) {
+        throw Refusal{"--cycles counts scan ticks: add --scan to " +
+                      std::string(commandName(r.command, r.scan))};
     }
     return r;
 }

@@ -1,9 +1,6 @@
 #include "beamform/console_setup.h"
 
-#include <charconv>
-#include <cmath>
-#include <string_view>
-#include <type_traits>
+#include "beamform/argument_text.h"
 
 namespace {
 
@@ -19,19 +16,6 @@ const char kHelp[] =
 struct Refusal {
     std::string message;
 };
-
-// The whole text as one number of type T; nothing for an empty text, trailing characters, a
-// value out of T's range, or a non-finite decimal.
-template <class T>
-std::optional<T> wholeNumber(std::string_view text) {
-    T value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(value)) return std::nullopt;
-    }
-    return value;
-}
 
 int integerIn(std::string_view text, long long lo, long long hi, const std::string& refusal) {
     const auto value = wholeNumber<long long>(text);
@@ -70,12 +54,9 @@ double knobPosition(const std::string& option, const std::string& value) {
 
 SetupOption takeSetupOption(const std::vector<std::string>& args, std::size_t i,
                             ConsoleSetup& setup) {
-    std::string option = args[i];
-    std::optional<std::string> inlineValue;
-    if (const auto eq = option.find('='); option.starts_with("--") && eq != std::string::npos) {
-        inlineValue = option.substr(eq + 1);
-        option.resize(eq);
-    }
+    const OptionText given = optionText(args[i]);
+    const std::string& option = given.name;
+    const std::optional<std::string>& inlineValue = given.inlineValue;
     SetupOption result{inlineValue ? 1u : 2u, {}};
     const auto value = [&]() -> std::string {
         if (inlineValue) return *inlineValue;

@@ -1,7 +1,5 @@
 #include "beamform/level_table.h"
 
-#include <numbers>
-
 #include "beamform/csv_port.h"
 #include "beamform/text_output.h"
 #include "engine/beamforming_engine.h"
@@ -25,7 +23,7 @@ void writeLevelTable(const BeamformingEngine& engine, int computedFirst, int com
     for (int bin = 0; bin < kShownBins && !out.failed(); bin += allBins ? 1 : kPlotStep) {
         line = std::to_string(bin);
         line += ',';
-        line += shortestText(binAngle(bin) * 180.0 / std::numbers::pi, number);
+        line += shortestText(binAngleDegrees(bin), number);
         for (int beam = 0; beam < kShownBeams; ++beam) {
             line += ',';
             if (beam >= computedFirst && beam <= computedLast) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "engine/beamforming_engine.h"
 
@@ -35,7 +34,7 @@ std::string summarize(const BeamformingEngine& engine, const char* cycleName, in
             out += format("%4d  %9s  %4s  %11s\n", beam + 1, "floor", "-", "-");
             continue;
         }
-        const double angle = binAngle(peakBin) * 180.0 / std::numbers::pi;
+        const double angle = binAngleDegrees(peakBin);
         out += format("%4d  %9.4f  %4d  %11.3f\n", beam + 1, peak, peakBin, angle);
     }
     const auto& env = engine.envelopeDb();

@@ -1,5 +1,6 @@
 #include "beamform/text_output.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,7 +22,9 @@ DescriptorOutput::DescriptorOutput(int descriptor, std::string name)
     buffer_.reserve(kBufferSize);
 }
 
-DescriptorOutput::~DescriptorOutput() = default;
+DescriptorOutput::~DescriptorOutput() {
+    if (!failed()) drain();
+}
 
 void DescriptorOutput::write(std::string_view text) {
     if (failed()) return;
@@ -37,6 +40,10 @@ void DescriptorOutput::drain() {
             done += static_cast<std::size_t>(step);
         } else if (step < 0 && errno == EINTR) {
             continue;
+        } else if (step < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A non-blocking output (a terminal or pipe some shells leave so) is full for now.
+            pollfd ready{descriptor_, POLLOUT, 0};
+            ::poll(&ready, 1, -1);
         } else {
             // A write that takes nothing and says nothing is a full device all the same.
             error_ = step < 0 ? errno : ENOSPC;

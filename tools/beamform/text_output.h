@@ -25,12 +25,14 @@ private:
     std::string text_;
 };
 
-// Writes to a file descriptor through a buffer of fixed size, checking every write: a short
-// write or an error stops the output and is kept for finish() to report.
+// Writes to a file descriptor through a buffer, checking every write: an error stops the
+// output and is kept for finish() to report. Text is handed on whenever the buffer (64 KB) would
+// overflow, so memory stays bounded by the largest single piece written.
 class DescriptorOutput : public TextOutput {
 public:
     // name says what the descriptor is in a message ("standard output").
     DescriptorOutput(int descriptor, std::string name);
+    // Hands on what finish() was not called for, unchecked: call finish() to know.
     ~DescriptorOutput() override;
     DescriptorOutput(const DescriptorOutput&) = delete;
     DescriptorOutput& operator=(const DescriptorOutput&) = delete;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// How the tool and the console read an argument's text.
+
+// The whole text as one number of type T; nothing for an empty text, trailing characters, a
+// value out of T's range, or a non-finite decimal.
+template <class T>
+std::optional<T> wholeNumber(std::string_view text) {
+    T value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
+    return value;
+}
+
+// An option as given: "--name=value" is the name and its value; anything else is itself with
+// no value (the value, if any, is the next argument).
+struct OptionText {
+    std::string name;
+    std::optional<std::string> inlineValue;
+};
+
+inline OptionText optionText(const std::string& argument) {
+    const auto eq = argument.find('=');
+    if (!argument.starts_with("--") || eq == std::string::npos) return {argument, std::nullopt};
+    return {argument.substr(0, eq), argument.substr(eq + 1)};
+}
