@@ -87,8 +87,8 @@ PictureOutcome chartPicture(XYPlot& plot, const ToolRequest& request) {
     const QSizeF wanted(request.width, request.height);
     const QSize design = plot.size();
     const QSize smallest = plot.minimumSizeHint();
-    const double enlargement = std::max(
-        1.0, std::min(wanted.width() / design.width(), wanted.height() / design.height()));
+    const double enlargement =
+        std::max(1.0, std::min(wanted.width() / design.width(), wanted.height() / design.height()));
     QSizeF shape = wanted / enlargement;
     shape *= std::max({1.0, smallest.width() / shape.width(), smallest.height() / shape.height()});
     plot.resize(int(std::ceil(shape.width())), int(std::ceil(shape.height())));
