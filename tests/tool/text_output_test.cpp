@@ -12,6 +12,7 @@
 
 #include "beamform/text_output.h"
 #include "beamform/whole_file_bytes.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -24,14 +25,8 @@ std::string contentsOf(const fs::path& file) {
     return bytes.str();
 }
 
-// A fresh folder of the test's own, removed with everything in it.
-struct Folder {
-    Folder() : path(fs::temp_directory_path() / ("beamform_output_" + std::to_string(::getpid()))) {
-        fs::remove_all(path);
-        fs::create_directory(path);
-    }
-    ~Folder() { fs::remove_all(path); }
-    fs::path path;
+struct Folder : ScratchFolder {
+    Folder() : ScratchFolder("beamform_output_") {}
 };
 
 std::string sample(std::size_t size) {
@@ -112,7 +107,7 @@ TEST(ReplaceFileWhole, WritesANewFileWithTheUsualPermissions) {
     ::umask(mask);
     EXPECT_EQ(contentsOf(file), "<svg/>");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+    EXPECT_EQ(folder.files(), 1u);
 }
 
 TEST(ReplaceFileWhole, ReplacesAnOldFileKeepingItsPermissions) {
@@ -130,7 +125,7 @@ TEST(ReplaceFileWhole, TakesTheNameByteForByte) {
     // Latin-1 "é" and a stray continuation byte: not UTF-8, yet a name the system takes.
     const std::string name = folder.path.string() + "/caf\xe9-\x80.png";
     EXPECT_EQ(replaceFileWhole(name, "png"), std::nullopt);
-    ASSERT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+    ASSERT_EQ(folder.files(), 1u);
     EXPECT_EQ(fs::directory_iterator(folder.path)->path().filename().string(), "caf\xe9-\x80.png");
 }
 
@@ -144,8 +139,7 @@ TEST(ReplaceFileWhole, FollowsALinkAndKeepsIt) {
     EXPECT_EQ(replaceFileWhole(link.string(), "new"), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(contentsOf(target), "new");
-    EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()),
-              1);
+    EXPECT_EQ(Folder::entriesIn(target.parent_path()), 1u);
 }
 
 TEST(ReplaceFileWhole, TakesTheLongestNameAFolderAllows) {
@@ -183,7 +177,7 @@ TEST(ReplaceFileWhole, LeavesAReadOnlyFileAlone) {
     }
     EXPECT_TRUE(refused);
     EXPECT_EQ(contentsOf(file), "kept");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+    EXPECT_EQ(folder.files(), 1u);
 }
 
 struct RefusalCase {
@@ -202,13 +196,12 @@ TEST_P(ReplaceFileWholeRefusal, NamesTheFileAndLeavesEverythingAsItWas) {
     Folder folder;
     const fs::path file = folder.path / GetParam().file;
     if (GetParam().isFolder) fs::create_directory(file);
-    const auto before =
-        std::distance(fs::directory_iterator(folder.path), fs::directory_iterator());
+    const auto before = folder.files();
     const std::optional<std::string> failure = replaceFileWhole(file.string(), "bytes");
     ASSERT_TRUE(failure.has_value());
     EXPECT_NE(failure->find(file.string()), std::string::npos) << *failure;
     EXPECT_EQ(failure->find('\n'), std::string::npos);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), before);
+    EXPECT_EQ(folder.files(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReplaceFileWholeRefusal,

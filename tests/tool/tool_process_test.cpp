@@ -10,6 +10,8 @@
 #include <sstream>
 #include <utility>
 
+#include "scratch_folder.h"
+
 namespace {
 
 struct Result {
@@ -68,20 +70,8 @@ std::pair<int, int> pngSize(const std::filesystem::path& file) {
     return {big(16), big(20)};
 }
 
-// A folder of the test's own, removed with everything in it.
-struct Folder {
-    Folder()
-        : path(std::filesystem::temp_directory_path() /
-               ("beamform_process_" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directory(path);
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::size_t files() const {
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(path),
-                                                      std::filesystem::directory_iterator()));
-    }
-    std::filesystem::path path;
+struct Folder : ScratchFolder {
+    Folder() : ScratchFolder("beamform_process_") {}
 };
 
 long lineCount(const std::string& text) {
@@ -234,10 +224,8 @@ TEST(BeamformProgram, SnapshotWritesAPng) {
 }
 
 TEST(BeamformProgram, SnapshotOnAFullDiskKeepsTheOldFileAndSaysSo) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("beamform_full_" + std::to_string(::getpid()));
-    std::filesystem::create_directory(dir);
-    const auto file = dir / "console.png";
+    const Folder folder;
+    const auto file = folder.path / "console.png";
     const std::string old = "last week's picture";
     std::ofstream(file, std::ios::binary) << old;
     // A file-size limit of a few KB (4 blocks) stands in for the full disk; its signal is
@@ -255,11 +243,7 @@ TEST(BeamformProgram, SnapshotOnAFullDiskKeepsTheOldFileAndSaysSo) {
     std::stringstream kept;
     kept << in.rdbuf();
     EXPECT_EQ(kept.str(), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
-                            std::filesystem::directory_iterator()),
-              1)
-        << "nothing half-written is left beside it";
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(folder.files(), 1u) << "nothing half-written is left beside it";
 }
 
 TEST(BeamformProgram, SnapshotToAnUnwritablePlaceFails) {
