@@ -56,11 +56,16 @@ std::string consoleUsageText() {
            "  --calcul            one \"calcul\" at start\n"
            "  --auto              auto-adaptation switched on at start\n"
            "  --help              print this text\n"
+           "  --version           print the version\n"
            "\n"
            "Example: beamformer --target 30 --jammer 35 --window --amplitude 3=-50 --auto\n"
            "\n"
            "Qt's own options (-platform, -display, ...) are accepted as well; the console's\n"
            "look is its own, whatever -style or -stylesheet say.\n";
+}
+
+std::string consoleVersionText() {
+    return "beamformer " BEAMFORMING_VERSION "\n";
 }
 
 ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
@@ -69,8 +74,8 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
     int kept = 1;
     for (int i = 1; i < argc;) {
         const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
+        if (arg == "--help" || arg == "-h" || arg == "--version") {
+            (arg == "--version" ? options.version : options.help) = true;
             ++i;
             continue;
         }

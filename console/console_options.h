@@ -22,6 +22,7 @@ struct ConsoleOptions {
     // Leave once the window has been painted, to time the start from outside.
     bool quitAfterFirstPaint = false;
     bool help = false;
+    bool version = false;
     // Set when an argument is refused: one line naming it, and nothing else holds.
     std::string error;
 };
@@ -32,3 +33,6 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv);
 
 // The usage text printed by --help.
 std::string consoleUsageText();
+
+// The line printed by --version: the program's name and version.
+std::string consoleVersionText();

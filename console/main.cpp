@@ -39,9 +39,9 @@ int main(int argc, char** argv) {
         std::cerr << options.error << '\n';
         return 2;
     }
-    if (options.help) {
+    if (options.help || options.version) {
         reportClosedPipesAsErrors();
-        return printAll(consoleUsageText(), "beamformer");
+        return printAll(options.help ? consoleUsageText() : consoleVersionText(), "beamformer");
     }
     // Qt reads its scale factor when the application object is made, and from then on lays out
     // and draws everything in device-independent pixels: text and lines stay sharp.
@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
         }
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
         QApplication::setApplicationName(QStringLiteral("beamformer"));
+        QApplication::setApplicationVersion(QStringLiteral(BEAMFORMING_VERSION));
+        // The window is matched to its desktop entry (its icon, its name in the task bar).
+        QGuiApplication::setDesktopFileName(QStringLiteral(BEAMFORMER_APP_ID));
 
         TForm1 Form1;
         TDeviceSelector DeviceSelector;  // hidden until the Help item shows it

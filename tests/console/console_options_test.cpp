@@ -166,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{{"--help"}, 0, "--zoom F", nullptr},
                       RunCase{{"--help"}, 0, "--target DEG", nullptr},
                       RunCase{{"--help"}, 0, "--auto", nullptr},
+                      RunCase{{"--version"}, 0, "beamformer " BEAMFORMING_VERSION "\n", nullptr},
+                      RunCase{{"--lang", "en", "--version"}, 0, "beamformer ", nullptr},
                       RunCase{{"--target", "30", "--jammer", "35", "--window", "--amplitude",
                                "3=-50", "--calcul", "--auto", "--first-paint"},
                               0,

@@ -110,9 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A name is taken as its bytes: not UTF-8 is no reason to refuse it.
         PlotCase{{"plot", "beams", "caf\xe9.png"}, Chart::Beams, Format::Png, 1600, 1000, false}));
 
-TEST(CommandLine, HelpWinsAnywhere) {
+TEST(CommandLine, HelpAndVersionWinAnywhere) {
     EXPECT_EQ(parseCommandLine({"--help"}).kind, Kind::Help);
     EXPECT_EQ(parseCommandLine({"manual", "--bogus", "-h"}).kind, Kind::Help);
+    EXPECT_EQ(parseCommandLine({"--version"}).kind, Kind::Version);
+    EXPECT_EQ(parseCommandLine({"plot", "--size", "1x1", "--version"}).kind, Kind::Version);
     EXPECT_NE(std::string(usageText()).find("--amplitude N=P"), std::string::npos);
 }
 

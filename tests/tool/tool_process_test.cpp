@@ -78,10 +78,14 @@ long lineCount(const std::string& text) {
     return std::count(text.begin(), text.end(), '\n');
 }
 
-TEST(BeamformProgram, HelpExitsZero) {
-    const Result r = run("--help");
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.out.find("usage: beamform"), std::string::npos);
+TEST(BeamformProgram, HelpAndVersionExitZero) {
+    const Result help = run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("usage: beamform"), std::string::npos);
+    const Result version = run("scan --version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "beamform " BEAMFORMING_VERSION "\n");
+    EXPECT_EQ(version.err, "");
 }
 
 TEST(BeamformProgram, BadInputPrintsOneLineOnStderrNothingOnStdoutAndExits2) {

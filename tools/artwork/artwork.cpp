@@ -1,9 +1,14 @@
 // Draws the two explanatory pictures of the main window and the application icon:
-//   artwork OUTDIR   writes beam_fan.jpg, weighting_chain.jpg and icon.png into OUTDIR, and the
-//                    same drawings at twice the resolution as beam_fan@2x.jpg and so on, which
-//                    Qt shows on screens (or zooms) of more than one device pixel per pixel;
-//                    the beam fan with English captions goes to OUTDIR/en/.
-// The outputs are committed in console/resources/; run this again only to change the artwork.
+//   artwork RESOURCES ICONS
+//     RESOURCES gets beam_fan.jpg, weighting_chain.jpg and icon.png, and the same drawings at
+//     twice the resolution as beam_fan@2x.jpg and so on, which Qt shows on screens (or zooms) of
+//     more than one device pixel per pixel; the beam fan with English captions goes to
+//     RESOURCES/en/.
+//     ICONS gets the icon the desktop shows, as an icon theme lays it out:
+//     hicolor/NxN/apps/<application id>.png for N = 16, 32, 48, 64, 128, 256, and
+//     hicolor/scalable/apps/<application id>.svg.
+// The outputs are committed (console/resources/, desktop/icons/); run this again only to change
+// the artwork.
 
 #include <QDir>
 #include <QFont>
@@ -15,6 +20,8 @@
 #include <QPolygonF>
 #include <QString>
 #include <QStringList>
+#include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -228,24 +235,36 @@ QImage drawWeightingChain(int scale) {
     return image;
 }
 
-// The application icon: a line drawing of a fan of beam lobes, in black on white.
-QImage drawIcon(int scale) {
-    QImage image(128 * scale, 128 * scale, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
+// The application icon, `pixels` wide: a line drawing of a fan of beam lobes, in black on white,
+// drawn in the units of its 128-pixel design. Below 48 pixels seven thin lobes would merge into a
+// grey blot, so small icons draw fewer and bolder ones.
+void paintIcon(QPainter& p, int pixels) {
+    const double scale = pixels / 128.0;
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRectF(0.0, 0.0, 128.0, 128.0), Qt::white);
 
     const QPointF origin(18.0, 110.0);
     const double axis = 45.0;
-    const double uStep = 0.22;
+    const int lobes = pixels >= 48 ? 7 : pixels >= 32 ? 5 : 3;
+    const double uSpan = 0.66;  // the outer lobes' pointing, either side of the axis
+    const double uStep = 2.0 * uSpan / (lobes - 1);
+    const double onePixel = 1.0 / scale;
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::black, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (int k = -3; k <= 3; ++k)
-        p.drawPath(lobePath(origin, 100.0, axis, k * uStep, 1.05 * uStep));
+    p.setPen(
+        QPen(Qt::black, std::max(2.4, 1.1 * onePixel), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int k = 0; k < lobes; ++k)
+        p.drawPath(lobePath(origin, 100.0, axis, -uSpan + k * uStep, 1.05 * uStep));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    p.drawEllipse(origin, 4.0, 4.0);
+    const double dot = std::max(4.0, 1.5 * onePixel);
+    p.drawEllipse(origin, dot, dot);
+}
+
+QImage drawIcon(int pixels) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32);
+    QPainter p(&image);
+    paintIcon(p, pixels);
     return image;
 }
 
@@ -258,6 +277,47 @@ bool save(const QImage& image, const QString& path, const char* format, int qual
     return false;
 }
 
+// The scalable icon, in the 128-pixel design's units.
+bool saveScalableIcon(const QString& path) {
+    QString why;
+    const bool saved = writeWholeFile(
+        path,
+        [](QIODevice& device) {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&device);
+            svg.setSize(QSize(128, 128));
+            svg.setViewBox(QRectF(0.0, 0.0, 128.0, 128.0));
+            svg.setTitle(QStringLiteral("Beamforming console"));
+            QPainter p;
+            if (!p.begin(&svg)) return false;
+            paintIcon(p, 128);
+            return p.end();
+        },
+        &why);
+    if (saved) return true;
+    std::fprintf(stderr, "artwork: cannot write %s: %s\n", qPrintable(path), qPrintable(why));
+    return false;
+}
+
+// The desktop's icons, in an icon theme's layout under `icons`.
+bool saveThemeIcons(const QDir& icons) {
+    const QString name = QStringLiteral(BEAMFORMER_APP_ID);
+    bool ok = true;
+    for (int pixels : {16, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(pixels);
+        if (!icons.mkpath(folder)) {
+            std::fprintf(stderr, "artwork: cannot create %s\n", qPrintable(icons.filePath(folder)));
+            return false;
+        }
+        ok = save(drawIcon(pixels), icons.filePath(folder + u'/' + name + ".png"), "PNG", -1) && ok;
+    }
+    if (!icons.mkpath(QStringLiteral("hicolor/scalable/apps"))) {
+        std::fprintf(stderr, "artwork: cannot create %s\n", qPrintable(icons.path()));
+        return false;
+    }
+    return saveScalableIcon(icons.filePath("hicolor/scalable/apps/" + name + ".svg")) && ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -265,8 +325,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: artwork OUTDIR\n");
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: artwork RESOURCES ICONS\n");
         return 2;
     }
     const QDir out(args.at(1));
@@ -284,7 +344,8 @@ int main(int argc, char** argv) {
         ok = save(drawBeamFan(scale, kFrench), path("beam_fan", ".jpg"), "JPG", 98) && ok;
         ok = save(drawBeamFan(scale, kEnglish), path("en/beam_fan", ".jpg"), "JPG", 98) && ok;
         ok = save(drawWeightingChain(scale), path("weighting_chain", ".jpg"), "JPG", 98) && ok;
-        ok = save(drawIcon(scale), path("icon", ".png"), "PNG", -1) && ok;
+        ok = save(drawIcon(128 * scale), path("icon", ".png"), "PNG", -1) && ok;
     }
+    ok = saveThemeIcons(QDir(args.at(2))) && ok;
     return ok ? 0 : 1;
 }

@@ -35,6 +35,7 @@ const char kUsageTail[] =
     "  --size WxH          plot: picture size in pixels (default 1600x1000; 64..8192 each)\n"
     "  --scale F           snapshot: picture F times the window's size (0.25..4; default 1)\n"
     "  --help              print this text\n"
+    "  --version           print the version\n"
     "\n"
     "exit status: 0 done; 1 a computation or a write failed (one line on stderr says which);\n"
     "2 a bad argument (one line on stderr names it); 141 the reader of the output stopped\n"
@@ -324,8 +325,10 @@ std::string printable(const std::string& text) {
 }
 
 ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
+    // Asked for anywhere, as other tools do: "beamform scan --help" helps too.
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") return {ParseOutcome::Kind::Help, {}, {}};
+        if (a == "--version") return {ParseOutcome::Kind::Version, {}, {}};
     }
     try {
         return {ParseOutcome::Kind::Run, parse(args), {}};
@@ -336,4 +339,8 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
 
 std::string usageText() {
     return std::string(kUsageHead) + setupOptionsHelp() + kUsageTail;
+}
+
+std::string versionText() {
+    return "beamform " BEAMFORMING_VERSION "\n";
 }

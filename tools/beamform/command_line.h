@@ -5,9 +5,10 @@
 
 #include "beamform/tool_request.h"
 
-// What the command line asks for: a run, the usage text, or a refusal naming the bad argument.
+// What the command line asks for: a run, the usage text, the version, or a refusal naming the
+// bad argument.
 struct ParseOutcome {
-    enum class Kind { Run, Help, Error };
+    enum class Kind { Run, Help, Version, Error };
     Kind kind = Kind::Run;
     ToolRequest request;
     std::string error;  // one line, without a trailing newline
@@ -22,3 +23,6 @@ std::string printable(const std::string& text);
 
 // The usage text printed by --help.
 std::string usageText();
+
+// The line printed by --version: the program's name and version.
+std::string versionText();

@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
     switch (outcome.kind) {
         case ParseOutcome::Kind::Help:
             return printAll(usageText(), kProgram);
+        case ParseOutcome::Kind::Version:
+            return printAll(versionText(), kProgram);
         case ParseOutcome::Kind::Error:
             std::fprintf(stderr, "%s\n", outcome.error.c_str());
             return 2;
