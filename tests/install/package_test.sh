@@ -27,7 +27,8 @@ for path in ./usr/bin/beamformer ./usr/bin/beamform ./usr/share/man/man1/beamfor
     grep -qx "$path" <<<"$files" || { echo "FAIL: the package lacks $path"; status=1; }
 done
 
-# Info tags (hardening flags a Debian build would add) are shown, not failed.
+# Errors and warnings fail; info tags (the hardening flags a Debian build would add) are not
+# shown unless asked for with -I.
 report=$(lintian --fail-on error,warning --info "$deb" 2>&1) || { echo "FAIL: lintian:"; status=1; }
 grep -v '^running with root privileges' <<<"$report" || true
 exit $status

@@ -302,20 +302,23 @@ bool saveScalableIcon(const QString& path) {
 // The desktop's icons, in an icon theme's layout under `icons`.
 bool saveThemeIcons(const QDir& icons) {
     const QString name = QStringLiteral(BEAMFORMER_APP_ID);
-    bool ok = true;
-    for (int pixels : {16, 32, 48, 64, 128, 256}) {
-        const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(pixels);
+    // The icon's file in the theme's folder for one size, the folder made if missing; empty
+    // when it cannot be.
+    const auto place = [&](const QString& size, const char* extension) -> QString {
+        const QString folder = QStringLiteral("hicolor/%1/apps").arg(size);
         if (!icons.mkpath(folder)) {
             std::fprintf(stderr, "artwork: cannot create %s\n", qPrintable(icons.filePath(folder)));
-            return false;
+            return {};
         }
-        ok = save(drawIcon(pixels), icons.filePath(folder + u'/' + name + ".png"), "PNG", -1) && ok;
+        return icons.filePath(folder + u'/' + name + QLatin1String(extension));
+    };
+    bool ok = true;
+    for (int pixels : {16, 32, 48, 64, 128, 256}) {
+        const QString path = place(QStringLiteral("%1x%1").arg(pixels), ".png");
+        ok = !path.isEmpty() && save(drawIcon(pixels), path, "PNG", -1) && ok;
     }
-    if (!icons.mkpath(QStringLiteral("hicolor/scalable/apps"))) {
-        std::fprintf(stderr, "artwork: cannot create %s\n", qPrintable(icons.path()));
-        return false;
-    }
-    return saveScalableIcon(icons.filePath("hicolor/scalable/apps/" + name + ".svg")) && ok;
+    const QString scalable = place(QStringLiteral("scalable"), ".svg");
+    return !scalable.isEmpty() && saveScalableIcon(scalable) && ok;
 }
 
 }  // namespace
