@@ -16,7 +16,7 @@ fi
 
 # Options as --help spells them, as the page writes them (\-\-name).
 help=$(QT_QPA_PLATFORM=offscreen "$program" --help)
-options=$(grep -oE '(^|[[:space:]])--[a-z][a-z-]*' <<<"$help" | tr -d '[:space:]' | sed 's/--/\n--/g' | sort -u | grep .)
+options=$(grep -oE '(^|[[:space:]])--[a-z][a-z-]*' <<<"$help" | sed 's/^[[:space:]]*//' | sort -u)
 [ -n "$options" ] || { echo "FAIL: $program --help lists no option"; exit 1; }
 for option in $options; do
     roff=${option//-/\\\\-}
