@@ -3,8 +3,27 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
-#include <QSaveFile>
+
+#include "io/whole_file_replacement.h"
+
+namespace {
+
+QString reasonFor(const FileWriteFailure& failure) {
+    switch (failure.reason) {
+        case FileWriteFailure::Reason::NotRegularFile:
+            return QCoreApplication::translate("WholeFile", "not a regular file");
+        case FileWriteFailure::Reason::ReadOnly:
+            return QCoreApplication::translate("WholeFile", "the file is read-only");
+        case FileWriteFailure::Reason::System:
+            break;
+    }
+    // The system's own words, in the system's language, as Qt gives them for its file errors.
+    return QString::fromLocal8Bit(failure.reasonText().c_str());
+}
+
+}  // namespace
 
 bool writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write,
                     QString* error) {
@@ -12,9 +31,7 @@ bool writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
         if (error != nullptr) *error = why;
         return false;
     };
-    // The bytes are made in memory first, so that what reaches the disk can be counted: a write
-    // that runs into a full disk stores part of its bytes and reports no error, only a short
-    // count, and a stream writing on top of the file never looks at that count.
+    // Made in memory first: an encoder writing on top of the file would hide a short write.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -22,30 +39,11 @@ bool writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
         return fail(QCoreApplication::translate("WholeFile", "the data could not be encoded"));
     }
     buffer.close();
-
-    QSaveFile file(path);
-    // Unbuffered, so that every write reports what reached the disk: a buffered one is only
-    // flushed by commit(), which then renames a cut file into place without a word.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(file.errorString());
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        // A full disk takes part of a write and refuses the next with its reason.
-        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
-        if (step <= 0) break;
-        written += step;
-    }
-    if (written != bytes.size()) {
-        const QString why =
-            file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : QCoreApplication::translate("WholeFile", "only %1 of %2 bytes could be written")
-                      .arg(written)
-                      .arg(bytes.size());
-        file.cancelWriting();
-        return fail(why);
-    }
-    // commit() reports what failed when the last bytes were flushed, and the rename.
-    if (!file.commit()) return fail(file.errorString());
+    // The name's bytes as the system stores them, whatever the name holds.
+    const QByteArray name = QFile::encodeName(path);
+    const auto failure =
+        replaceFileWhole(name.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+    if (failure) return fail(reasonFor(*failure));
     return true;
 }
 

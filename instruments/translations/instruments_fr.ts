@@ -12,35 +12,40 @@
 <context>
     <name>WholeFile</name>
     <message>
-        <location filename="../whole_file.cpp" line="22"/>
-        <source>the data could not be encoded</source>
-        <translation>les données n’ont pas pu être codées</translation>
+        <location filename="../whole_file.cpp" line="16"/>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../whole_file.cpp" line="41"/>
-        <source>only %1 of %2 bytes could be written</source>
-        <translation>seuls %1 octets sur %2 ont pu être écrits</translation>
+        <location filename="../whole_file.cpp" line="18"/>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <location filename="../whole_file.cpp" line="39"/>
+        <source>the data could not be encoded</source>
+        <translation>les données n’ont pas pu être codées</translation>
     </message>
 </context>
 <context>
     <name>XYPlot</name>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="659"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="661"/>
         <source>PAUSED</source>
         <translation>PAUSE</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="660"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="662"/>
         <source>ZOOM</source>
         <translation>ZOOM</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="844"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="857"/>
         <source>Save chart</source>
         <translation>Enregistrer le graphique</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="845"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="858"/>
         <source>The chart could not be saved to %1: %2.</source>
         <translation>Le graphique n’a pas pu être enregistré dans %1 : %2.</translation>
     </message>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
@@ -643,6 +644,38 @@ TEST_P(XYPlotSaveFailure, OnAFullDiskLeavesTheOldFileByteForByte) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{GetParam()})
         << "nothing half-written is left beside it";
     EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(target))) << shown.toStdString();
+}
+
+// A pipe or a device behind the chosen name is never replaced by a file, nor fed the chart's
+// bytes; the operator is told why.
+TEST_P(XYPlotSaveFailure, LeavesWhatIsNotARegularFileAlone) {
+    fillBeams();
+    waitForFlush(flushed, 1);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(GetParam());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString deviceLink = dir.filePath(QStringLiteral("null-") + GetParam());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), deviceLink));
+
+    for (const QString& target : {fifo, deviceLink}) {
+        QString shown;
+        QObject scope;
+        answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
+            shown = box->text();
+            box->accept();
+        });
+        EXPECT_FALSE(plot.saveAs(target));
+        EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(target))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("not a regular file"))) << shown.toStdString();
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &after), 0);
+    EXPECT_TRUE(S_ISFIFO(after.st_mode));
+    EXPECT_TRUE(QFileInfo(deviceLink).isSymLink());
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                  .size(),
+              2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, XYPlotSaveFailure,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "beamform/tool_request.h"
+#include "io/printable_text.h"
 
 // What the command line asks for: a run, the usage text, the version, or a refusal naming the
 // bad argument.
@@ -16,10 +17,6 @@ struct ParseOutcome {
 
 // Parses the arguments after the program name. Never throws for bad input.
 ParseOutcome parseCommandLine(const std::vector<std::string>& args);
-
-// The text with every character that is not printable shown as an escape (\x1b, \u202e), so
-// that a message quoting an argument stays one line that reads in order.
-std::string printable(const std::string& text);
 
 // The usage text printed by --help.
 std::string usageText();

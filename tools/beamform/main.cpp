@@ -8,8 +8,8 @@
 #include "beamform/command_line.h"
 #include "beamform/text_output.h"
 #include "beamform/tool_run.h"
-#include "beamform/whole_file_bytes.h"
 #include "console_snapshot.h"
+#include "io/whole_file_replacement.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ int writePicture(const ToolRequest& request) {
         return failed(picture.failure + ", nothing written to " + request.file);
     }
     if (const auto failure = replaceFileWhole(request.file, picture.bytes)) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, failure->c_str());
+        std::fprintf(stderr, "%s: %s\n", kProgram, failure->message(request.file).c_str());
         return 1;
     }
     return 0;
@@ -37,6 +37,8 @@ int writePicture(const ToolRequest& request) {
 
 int main(int argc, char** argv) {
     reportClosedPipesAsErrors();
+    // An interrupted picture leaves no hidden file beside its target.
+    removeUnfinishedFilesOnSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseOutcome outcome = parseCommandLine(args);
     switch (outcome.kind) {
