@@ -1,9 +1,14 @@
 // Runs the built beamform program and looks at its exit code, stdout and stderr.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -254,6 +259,45 @@ TEST(BeamformProgram, SnapshotToAnUnwritablePlaceFails) {
     const Result r = run("snapshot /nonexistent-dir/x.png");
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.err.find("/nonexistent-dir/x.png"), std::string::npos) << r.err;
+}
+
+// Interrupted while its picture goes to the disk, the program leaves no hidden file beside the
+// target and ends as the signal ends any program. The signal is sent the moment the hidden file
+// appears, while a 4096 x 4096 picture is being written.
+TEST(BeamformProgram, AnInterruptedPictureLeavesNothingBehind) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        const Folder folder;
+        const auto file = folder.path / "beams.png";
+        std::ofstream(file) << "old";
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, folder.path.c_str(), IN_CREATE), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::execl(BEAMFORM_PATH, BEAMFORM_PATH, "plot", "beams", file.c_str(), "--size",
+                    "4096x4096", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // A generous bound: a program that never writes must not hang the test run.
+        pollfd ready{watch, POLLIN, 0};
+        const bool created = ::poll(&ready, 1, 120'000) == 1;
+        ::kill(child, signal);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(watch);
+        ASSERT_TRUE(created) << "no file was made";
+        if (WIFEXITED(status)) {
+            std::printf("signal %d came after the write: nothing to learn\n", signal);
+            continue;
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+        EXPECT_EQ(folder.files(), 1u) << "signal " << signal << " left a hidden file";
+        std::ifstream in(file);
+        std::string kept;
+        std::getline(in, kept);
+        EXPECT_EQ(kept, "old");
+    }
 }
 
 }  // namespace
