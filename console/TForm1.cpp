@@ -15,6 +15,7 @@
 #include "led_matrix_lamp_adapter.h"
 #include "sector_selection.h"
 #include "weighting_tips.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -91,22 +92,21 @@ QSize TForm1::designSize() const {
     return {kClientWidth, kClientHeight + MainMenu1->sizeHint().height()};
 }
 
-void TForm1::fitToScreen() {
-    const QScreen* where = screen();
+void TForm1::fitToScreen(const WindowGeometry& asked) {
+    QScreen* where = screen();
     if (where == nullptr) return;
-    const QRect available = where->availableGeometry();
+    const QRect desktop = where->virtualGeometry();
+    if (const std::optional<QPoint> corner = askedCorner(asked, desktop)) {
+        if (QScreen* there = where->virtualSiblingAt(*corner)) where = there;
+    }
     // The window manager's frame is known only once the window is mapped; until then allow for
     // a usual title bar and border.
     QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     if (frame.isNull()) frame = QMargins(8, 38, 8, 8);
-    const QSize room = available.size().shrunkBy(frame);
-    const QSize design = designSize();
-    if (design.width() <= room.width() && design.height() <= room.height()) {
-        resize(design);
-        return;
-    }
-    resize(design.boundedTo(room));
-    move(available.topLeft());
+    const WindowPlacement placement =
+        placeWindow(asked, designSize(), desktop, where->availableGeometry(), frame);
+    resize(placement.size);
+    if (placement.position) move(*placement.position);
 }
 
 void TForm1::runHandler(void (TForm1::*handler)()) {

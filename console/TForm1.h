@@ -8,6 +8,7 @@
 #include "console_options.h"
 #include "engine/operator_settings.h"
 #include "ui_TForm1.h"
+#include "window_geometry.h"
 
 class BeamformingEngine;
 class LedMatrixLampAdapter;
@@ -36,9 +37,10 @@ public:
 
     const BeamformingEngine& engine() const { return *engine_; }
 
-    // The design's size, or the screen's available area where that is smaller, so that the
-    // frame and the menu are on screen; the client area then scrolls. Call before showing.
-    void fitToScreen();
+    // The design's size, or the size and place asked (-qwindowgeometry), within the screen's
+    // available area, so that the frame and the menu are on screen; the client area then
+    // scrolls. Call before showing.
+    void fitToScreen(const WindowGeometry& asked = {});
 
     // The check boxes and the 32 sliders as they stand now.
     OperatorSettings operatorSettings() const;

@@ -4,19 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "beamform/argument_text.h"
 #include "beamform/command_line.h"
+#include "console_scale.h"
+#include "qt_options.h"
 
 namespace {
-
-constexpr double kLargestZoom = 3.0;
-
-bool parseZoom(std::string_view text, double& zoom) {
-    const std::optional<double> value = wholeNumber<double>(text);
-    if (!value || *value < 1.0 || *value > kLargestZoom) return false;
-    zoom = *value;
-    return true;
-}
 
 // "--name value" or "--name=value": the value, and how many arguments the option took.
 struct Valued {
@@ -42,6 +34,12 @@ std::string refused(std::string_view what) {
     return "beamformer: " + printable(std::string(what));
 }
 
+// Qt's spellings of a window's geometry; the console takes them itself.
+bool isGeometryOption(std::string_view arg) {
+    if (arg.starts_with("--")) arg.remove_prefix(1);
+    return arg == "-qwindowgeometry" || arg == "-geometry";
+}
+
 }  // namespace
 
 std::string consoleUsageText() {
@@ -60,8 +58,12 @@ std::string consoleUsageText() {
            "\n"
            "Example: beamformer --target 30 --jammer 35 --window --amplitude 3=-50 --auto\n"
            "\n"
+           "Without --zoom, QT_SCALE_FACTOR from the environment sets the size when it is\n"
+           "from 1 to 3; any other value is ignored, with a line that says so.\n"
+           "\n"
            "Qt's own options (-platform, -display, ...) are accepted as well; the console's\n"
-           "look is its own, whatever -style or -stylesheet say.\n";
+           "look is its own, whatever -style or -stylesheet say. -qwindowgeometry WxH+X+Y\n"
+           "(or -geometry) sizes and places the window, always on the screen.\n";
 }
 
 std::string consoleVersionText() {
@@ -101,11 +103,14 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
         if (const Valued zoom = valued("--zoom", i, argc, argv); zoom.matched) {
             if (zoom.missing) {
                 options.error = refused("--zoom needs a factor from 1 to 3");
-            } else if (!parseZoom(zoom.value, options.zoom)) {
+                return options;
+            }
+            options.zoom = consoleScale(zoom.value);
+            if (!options.zoom) {
                 options.error = refused("--zoom takes a factor from 1 to 3, not '" +
                                         std::string(zoom.value) + "'");
+                return options;
             }
-            if (!options.error.empty()) return options;
             i += zoom.taken;
             continue;
         }
@@ -125,6 +130,36 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
             }
             i += lang.taken;
             continue;
+        }
+        if (isGeometryOption(arg)) {
+            if (i + 1 >= argc) {
+                options.error = refused(std::string(arg) + " needs a geometry, WxH+X+Y");
+                return options;
+            }
+            const std::optional<WindowGeometry> geometry = parseWindowGeometry(argv[i + 1]);
+            if (!geometry) {
+                options.error = refused(std::string(arg) +
+                                        " takes a geometry WxH+X+Y (800x600, 800x600+0+0), not '" +
+                                        argv[i + 1] + "'");
+                return options;
+            }
+            options.geometry = *geometry;
+            i += 2;
+            continue;
+        }
+        // The rest is Qt's, kept in order with its values; Qt would take a value even when it
+        // looks like an option.
+        const QtArgument qts = qtArgument(arg);
+        if (qts == QtArgument::NotQts) {
+            options.error = refused("unknown option '" + std::string(arg) + "' (see --help)");
+            return options;
+        }
+        if (qts == QtArgument::WithValue) {
+            if (i + 1 >= argc) {
+                options.error = refused(std::string(arg) + " needs a value");
+                return options;
+            }
+            argv[kept++] = argv[i++];
         }
         argv[kept++] = argv[i++];
     }

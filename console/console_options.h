@@ -1,16 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "beamform/console_setup.h"
+#include "window_geometry.h"
 
 // What the console's own command line asks for. Qt's options (-platform, -style, ...) are not
 // ours: they stay in argv for the application object to take.
 struct ConsoleOptions {
     enum class Language { French, English };
 
-    // The whole console this many times larger, 1 to 3.
-    double zoom = 1.0;
+    // The whole console this many times larger, 1 to 3; when given, it wins over the
+    // environment's QT_SCALE_FACTOR, even at 1.
+    std::optional<double> zoom;
+    // -qwindowgeometry or -geometry: taken from Qt, which would ask the window system for any
+    // size at all, and kept on the screen by the console.
+    WindowGeometry geometry;
     // French whatever the system's locale: the console is a French instrument.
     Language language = Language::French;
     // The controls as a lesson starts them: the tool's options, read by the same parser.
@@ -27,8 +33,9 @@ struct ConsoleOptions {
     std::string error;
 };
 
-// Takes the console's options out of argv (argc shrinks accordingly) and leaves the rest in
-// order. Never throws for bad input.
+// Takes the console's options out of argv (argc shrinks accordingly) and leaves Qt's in order.
+// An argument that is neither the console's nor Qt's is refused here, before any display is
+// opened. Never throws for bad input.
 ConsoleOptions takeConsoleOptions(int& argc, char** argv);
 
 // The usage text printed by --help.

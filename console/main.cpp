@@ -1,28 +1,38 @@
 #include <QIcon>
+#include <QScreen>
 #include <QTimer>
 #include <exception>
 #include <iostream>
 
 #include "TDeviceSelector.h"
 #include "TForm1.h"
-#include "beamform/command_line.h"
 #include "beamform/text_output.h"
 #include "beamformer_application.h"
 #include "console_look.h"
 #include "console_options.h"
+#include "console_scale.h"
 #include "console_translations.h"
+#include "display_opening.h"
 #include "instrument_accessibility.h"
 #include "instrument_fonts.h"
 
 namespace {
 
 // "--first-paint": leave as soon as the main window has been painted once, so that the time
-// from process start to a usable window can be measured from outside.
+// from process start to a usable window can be measured from outside, and say what was painted:
+// the window and the screen it is on, in device-independent pixels, and the scale.
 class QuitAfterFirstPaint : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
+            const auto* window = static_cast<const QWidget*>(watched);
+            const QRect frame = window->frameGeometry();
+            const QRect screen = window->screen()->availableGeometry();
+            std::cout << "first paint: window " << frame.width() << 'x' << frame.height() << " at "
+                      << frame.x() << ',' << frame.y() << "; screen " << screen.width() << 'x'
+                      << screen.height() << " at " << screen.x() << ',' << screen.y() << "; scale "
+                      << window->devicePixelRatioF() << std::endl;
             // Queued: the rest of this paint pass (the child controls) finishes first.
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             watched->removeEventFilter(this);
@@ -45,14 +55,13 @@ int main(int argc, char** argv) {
     }
     // Qt reads its scale factor when the application object is made, and from then on lays out
     // and draws everything in device-independent pixels: text and lines stay sharp.
-    if (options.zoom != 1.0) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom, 'g', 17));
-
-    BeamformerApplication application(argc, argv);
-    // What Qt did not take is no option of anyone's.
-    if (argc > 1) {
-        std::cerr << "beamformer: unknown option '" << printable(argv[1]) << "' (see --help)\n";
-        return 2;
+    if (const std::string ignored = settleScaleFactor(options.zoom); !ignored.empty()) {
+        std::cerr << ignored << '\n';
     }
+
+    DisplayOpening opening(argc, argv);
+    BeamformerApplication application(argc, argv);
+    opening.opened();
     try {
         applyDesignLook(application);
         installInstrumentFonts();
@@ -76,7 +85,7 @@ int main(int argc, char** argv) {
         QuitAfterFirstPaint firstPaint;
         if (options.quitAfterFirstPaint) Form1.installEventFilter(&firstPaint);
 
-        Form1.fitToScreen();
+        Form1.fitToScreen(options.geometry);
         Form1.show();
         QApplication::exec();
         return 0;

@@ -1,4 +1,5 @@
-// The console's own command line: --zoom, --lang, --help; Qt's options pass through untouched.
+// The console's own command line: --zoom, --lang, --help, the window's geometry; Qt's options
+// pass through untouched, anything else is refused before any display is opened.
 #include "console_options.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,7 +33,7 @@ struct Argv {
 
 struct AcceptedCase {
     std::vector<std::string> args;
-    double zoom;
+    std::optional<double> zoom;  // nothing: --zoom not given
     ConsoleOptions::Language language;
     std::vector<std::string> leftForQt;
 };
@@ -58,13 +60,13 @@ using Lang = ConsoleOptions::Language;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ConsoleOptionsAccepted,
-    ::testing::Values(AcceptedCase{{}, 1.0, Lang::French, {}},
+    ::testing::Values(AcceptedCase{{}, std::nullopt, Lang::French, {}},
                       AcceptedCase{{"--zoom", "1.5"}, 1.5, Lang::French, {}},
                       AcceptedCase{{"--zoom=2"}, 2.0, Lang::French, {}},
                       AcceptedCase{{"--zoom", "1"}, 1.0, Lang::French, {}},
                       AcceptedCase{{"--zoom", "3"}, 3.0, Lang::French, {}},
-                      AcceptedCase{{"--lang", "en"}, 1.0, Lang::English, {}},
-                      AcceptedCase{{"--lang=fr"}, 1.0, Lang::French, {}},
+                      AcceptedCase{{"--lang", "en"}, std::nullopt, Lang::English, {}},
+                      AcceptedCase{{"--lang=fr"}, std::nullopt, Lang::French, {}},
                       AcceptedCase{{"-platform", "offscreen", "--zoom", "1.25", "-display", ":0"},
                                    1.25,
                                    Lang::French,
@@ -72,14 +74,40 @@ INSTANTIATE_TEST_SUITE_P(
                       // A lesson's options are the console's own too.
                       AcceptedCase{{"-platform", "offscreen", "--target", "30", "--auto",
                                     "-display", ":0", "--calcul", "--amplitude=3=-50"},
-                                   1.0,
+                                   std::nullopt,
                                    Lang::French,
                                    {"-platform", "offscreen", "-display", ":0"}},
                       // The last one given holds, as with most tools.
                       AcceptedCase{{"--lang", "en", "--lang", "fr", "--zoom", "2", "--zoom", "1.5"},
                                    1.5,
                                    Lang::French,
-                                   {}}));
+                                   {}},
+                      // Qt's own, with one dash or two, with their values even where those look
+                      // like options; Qt takes them all while the application object is made.
+                      AcceptedCase{
+                          {"--platform", "offscreen", "-style=fusion", "--stylesheet", "a.qss",
+                           "-reverse", "-qwindowtitle", "--zoom", "-nograb",
+                           "-qmljsdebugger=port:1234", "-session", "s_1", "--widgetcount"},
+                          std::nullopt,
+                          Lang::French,
+                          {"--platform", "offscreen", "-style=fusion", "--stylesheet", "a.qss",
+                           "-reverse", "-qwindowtitle", "--zoom", "-nograb",
+                           "-qmljsdebugger=port:1234", "-session", "s_1", "--widgetcount"}},
+                      // The window's geometry is the console's: Qt never sees it.
+                      AcceptedCase{{"-qwindowgeometry", "99999x99999", "-platform", "xcb",
+                                    "--geometry", "800x600+0+0"},
+                                   std::nullopt,
+                                   Lang::French,
+                                   {"-platform", "xcb"}}));
+
+TEST(ConsoleOptions, TakeTheWindowsGeometry) {
+    Argv argv({"-qwindowgeometry", "99999x99999", "-geometry", "640x480-10+20"});
+    const ConsoleOptions o = takeConsoleOptions(argv.argc, argv.pointers.data());
+    ASSERT_EQ(o.error, "");
+    // The last one given holds.
+    EXPECT_EQ(o.geometry, (WindowGeometry{640, 480, WindowGeometry::Offset{10, true},
+                                          WindowGeometry::Offset{20, false}}));
+}
 
 struct RefusedCase {
     std::vector<std::string> args;
@@ -109,7 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--zoom", "inf"}, "'inf'"}, RefusedCase{{"--zoom", "2x"}, "'2x'"},
         RefusedCase{{"--zoom="}, "''"}, RefusedCase{{"--zoom"}, "--zoom needs"},
         RefusedCase{{"--lang", "de"}, "'de'"}, RefusedCase{{"--lang", "EN"}, "'EN'"},
-        RefusedCase{{"--lang"}, "--lang needs"}, RefusedCase{{"--lang", "e\nn"}, "'e\\x0an'"}));
+        RefusedCase{{"--lang"}, "--lang needs"}, RefusedCase{{"--lang", "e\nn"}, "'e\\x0an'"},
+        // Neither ours nor Qt's: Qt takes no "=" but in -style=, -stylesheet= and
+        // -qmljsdebugger=, and no three dashes.
+        RefusedCase{{"--calcul=1"}, "unknown option '--calcul=1'"},
+        RefusedCase{{"--platform=offscreen"}, "'--platform=offscreen'"},
+        RefusedCase{{"---reverse"}, "'---reverse'"}, RefusedCase{{"-"}, "'-'"},
+        RefusedCase{{"lesson.txt"}, "'lesson.txt'"},
+        RefusedCase{{"-qwindowgeometry=800x600"}, "'-qwindowgeometry=800x600'"},
+        // Qt's, with the value missing.
+        RefusedCase{{"-platform"}, "-platform needs a value"},
+        RefusedCase{{"--zoom", "2", "-style"}, "-style needs a value"},
+        RefusedCase{{"-qwindowgeometry"}, "-qwindowgeometry needs a geometry"},
+        RefusedCase{{"--geometry", "12xq"}, "--geometry takes a geometry"},
+        RefusedCase{{"-qwindowgeometry", "12xq"}, "'12xq'"},
+        RefusedCase{{"-geometry", "1\x1b[2J"}, "'1\\x1b[2J'"}));
 
 // The whole program: what a desktop shortcut or a script line meets.
 struct RunCase {
@@ -161,8 +203,8 @@ TEST_P(ConsoleProgram, StartsOrRefusesAsItsOptionsSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ConsoleProgram,
-    ::testing::Values(RunCase{{"--zoom", "2", "--first-paint"}, 0, nullptr, nullptr},
-                      RunCase{{"--lang", "en", "--first-paint"}, 0, nullptr, nullptr},
+    ::testing::Values(RunCase{{"--zoom", "2", "--first-paint"}, 0, "first paint: ", nullptr},
+                      RunCase{{"--lang", "en", "--first-paint"}, 0, "first paint: ", nullptr},
                       RunCase{{"--help"}, 0, "--zoom F", nullptr},
                       RunCase{{"--help"}, 0, "--target DEG", nullptr},
                       RunCase{{"--help"}, 0, "--auto", nullptr},
@@ -171,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{{"--target", "30", "--jammer", "35", "--window", "--amplitude",
                                "3=-50", "--calcul", "--auto", "--first-paint"},
                               0,
-                              nullptr,
+                              "first paint: ",
                               nullptr},
                       RunCase{{"--zoom", "4"}, 2, nullptr, "'4'"},
                       RunCase{{"--target", "30", "--jammer", "91"}, 2, nullptr, "'91'"},

@@ -84,7 +84,10 @@ void checkConsoleOptions(const std::vector<std::string>& args) {
     }
     check(argc >= 1 && argc <= static_cast<int>(strings.size()));
     check(argv[static_cast<std::size_t>(argc)] == nullptr);
-    check(o.zoom >= 1.0 && o.zoom <= 3.0);
+    check(!o.zoom || (*o.zoom >= 1.0 && *o.zoom <= 3.0));
+    check(!o.geometry.width || *o.geometry.width > 0);
+    check(!o.geometry.height || *o.geometry.height > 0);
+    check(o.geometry.x.has_value() == o.geometry.y.has_value());
     check(!o.setup.target || (*o.setup.target >= 0 && *o.setup.target <= 90));
     check(!o.setup.jammer || (*o.setup.jammer >= 0 && *o.setup.jammer <= 90));
 }
