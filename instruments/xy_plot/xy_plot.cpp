@@ -32,6 +32,7 @@
 #include "xy_plot_legend.h"
 #include "xy_plot_save_dialog.h"
 #include "xy_plot_style.h"
+#include "xy_plot_text.h"
 #include "xy_plot_toolbar.h"
 #include "xy_plot_view.h"
 
@@ -100,7 +101,7 @@ QString XYPlot::titleText() const {
 }
 
 void XYPlot::setTitleText(const QString& text) {
-    chart_->setTitle(text);
+    chart_->setTitle(boundedPlotText(text));
 }
 
 bool XYPlot::buttonShown(Button button) const {
@@ -141,7 +142,7 @@ QString XYPlot::xAxisTitle() const {
 }
 
 void XYPlot::setXAxisTitle(const QString& title) {
-    xAxis_->axis()->setTitleText(title);
+    xAxis_->axis()->setTitleText(boundedPlotText(title));
 }
 
 QString XYPlot::yAxisTitle() const {
@@ -149,7 +150,7 @@ QString XYPlot::yAxisTitle() const {
 }
 
 void XYPlot::setYAxisTitle(const QString& title) {
-    yAxis_->axis()->setTitleText(title);
+    yAxis_->axis()->setTitleText(boundedPlotText(title));
 }
 
 void XYPlot::setLegendVisible(bool visible) {

@@ -45,6 +45,7 @@
 #include "answer_modal.h"
 #include "legible_scale.h"
 #include "xy_plot/xy_plot_save_dialog.h"
+#include "xy_plot/xy_plot_text.h"
 #include "xy_plot/xy_plot_view.h"
 #include "xy_plot_fixture.h"
 
@@ -681,6 +682,52 @@ TEST_P(XYPlotSaveFailure, LeavesWhatIsNotARegularFileAlone) {
 INSTANTIATE_TEST_SUITE_P(Formats, XYPlotSaveFailure,
                          ::testing::Values("chart.png", "chart.svg", "chart.csv"));
 
+// Every text the chart lays out, as a caller sets it and reads it back.
+struct PlotText {
+    const char* name;
+    void (*set)(XYPlot&, const QString&);
+    QString (*get)(const XYPlot&);
+};
+
+void PrintTo(const PlotText& t, std::ostream* os) {
+    *os << t.name;
+}
+
+const PlotText kPlotTexts[] = {
+    {"title", [](XYPlot& p, const QString& t) { p.setTitleText(t); },
+     [](const XYPlot& p) { return p.titleText(); }},
+    {"x_axis_title", [](XYPlot& p, const QString& t) { p.setXAxisTitle(t); },
+     [](const XYPlot& p) { return p.xAxisTitle(); }},
+    {"y_axis_title", [](XYPlot& p, const QString& t) { p.setYAxisTitle(t); },
+     [](const XYPlot& p) { return p.yAxisTitle(); }},
+    {"channel_title", [](XYPlot& p, const QString& t) { p.channel(0).setTitle(t); },
+     [](const XYPlot& p) { return p.channel(0).title(); }},
+};
+
+class XYPlotTextLimit : public ::testing::TestWithParam<PlotText> {};
+
+// Qt Charts fits a text too wide for the chart in memory that grows with the square of its
+// length: whatever a caller sets is cut first.
+TEST_P(XYPlotTextLimit, TextFromCodeIsCutToTheLimit) {
+    const PlotText& t = GetParam();
+    XYPlot plot;
+    const QString digits = QStringLiteral("0123456789").repeated(1000);
+    t.set(plot, digits);
+    EXPECT_EQ(t.get(plot).toStdString(), digits.left(kXYPlotTextLimit).toStdString());
+
+    const QString whole(kXYPlotTextLimit, u'w');
+    t.set(plot, whole);
+    EXPECT_EQ(t.get(plot).toStdString(), whole.toStdString());
+
+    // A character outside the first plane across the limit goes whole, not half.
+    const QString before(kXYPlotTextLimit - 1, u'b');
+    t.set(plot, before + QStringLiteral("\U0001F4E1 antenna"));
+    EXPECT_EQ(t.get(plot).toStdString(), before.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, XYPlotTextLimit, ::testing::ValuesIn(kPlotTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The edit dialog's tracking box, OK button and range fields, worked by hand.
 struct EditDialogHand {
     QDialog* dialog;
@@ -701,7 +748,35 @@ struct EditDialogHand {
         QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
     }
+    // The field labelled "Title".
+    QLineEdit* title() const {
+        for (auto* label : dialog->findChildren<QLabel*>()) {
+            if (label->text() == "Title") return qobject_cast<QLineEdit*>(label->buddy());
+        }
+        return nullptr;
+    }
 };
+
+TEST_F(XYPlotTest, EditDialogTitleTakesNoMoreThanTheChartShows) {
+    qsizetype typed = -1;
+    QString limit;
+    QObject scope;
+    answerNextModal<QDialog>(scope, [&](QDialog* dialog) {
+        const EditDialogHand hand{dialog};
+        QLineEdit* title = hand.title();
+        ASSERT_NE(title, nullptr);
+        QTest::mouseClick(title, Qt::LeftButton);
+        QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(title, QString(kXYPlotTextLimit + 50, u't'));
+        typed = title->text().size();
+        if (auto* said = dialog->findChild<QLabel*>("titleLimit")) limit = said->text();
+        hand.ok();
+    });
+    QTest::mouseClick(button("editButton"), Qt::LeftButton);
+    EXPECT_EQ(typed, kXYPlotTextLimit);
+    EXPECT_EQ(plot.titleText().toStdString(), std::string(kXYPlotTextLimit, 't'));
+    EXPECT_EQ(limit.toStdString(), "200 characters at most");
+}
 
 // A French default locale for the length of a test, as on a French desktop.
 class FrenchLocale {
