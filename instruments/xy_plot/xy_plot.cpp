@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "printable_qstring.h"
 #include "scale_ticks.h"
 #include "whole_file.h"
 #include "xy_plot_axis.h"
@@ -853,10 +854,12 @@ bool XYPlot::saveReporting(const QString& fileName, XYPlotFileFormat format) {
     QString why;
     if (saveFile(fileName, format, &why)) return true;
     // The operator chose this file and must not believe it was written; the old one, if any,
-    // is still whole.
+    // is still whole. The name and the reason are quoted escaped: a bidirectional override in
+    // the name would show both reordered, a newline would break the sentence.
     QMessageBox::warning(
         this, tr("Save chart"),
-        tr("The chart could not be saved to %1: %2.").arg(QDir::toNativeSeparators(fileName), why));
+        tr("The chart could not be saved to %1: %2.")
+            .arg(printableText(QDir::toNativeSeparators(fileName)), printableText(why)));
     return false;
 }
 

@@ -44,6 +44,7 @@
 
 #include "answer_modal.h"
 #include "legible_scale.h"
+#include "unruly_characters.h"
 #include "xy_plot/xy_plot_save_dialog.h"
 #include "xy_plot/xy_plot_text.h"
 #include "xy_plot/xy_plot_view.h"
@@ -681,6 +682,54 @@ TEST_P(XYPlotSaveFailure, LeavesWhatIsNotARegularFileAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, XYPlotSaveFailure,
                          ::testing::Values("chart.png", "chart.svg", "chart.csv"));
+
+class XYPlotBoxQuoting : public XYPlotTest,
+                         public ::testing::WithParamInterface<UnrulyCharacter> {};
+
+// Once shown raw: an override in the name turned the rest of the sentence, the reason too,
+// around.
+TEST_P(XYPlotBoxQuoting, SaveFailureEscapesTheName) {
+    const UnrulyCharacter& c = GetParam();
+    fillBeams();
+    waitForFlush(flushed, 1);
+    QTemporaryDir dir;
+    QString shown;
+    QObject scope;
+    answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
+    });
+    {
+        const FileSizeLimit fullAfter(4096);
+        EXPECT_FALSE(plot.saveAs(dir.filePath(QStringLiteral("chart%1old.png").arg(c.raw))));
+    }
+    const QString quoted =
+        QDir::toNativeSeparators(dir.filePath(QStringLiteral("chart%1old.png").arg(c.escaped)));
+    EXPECT_TRUE(
+        shown.startsWith(QStringLiteral("The chart could not be saved to %1: ").arg(quoted)))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(c.raw)) << shown.toStdString();
+}
+
+TEST_P(XYPlotBoxQuoting, RefusedFormatEscapesTheName) {
+    const UnrulyCharacter& c = GetParam();
+    QTemporaryDir dir;
+    QString shown;
+    QObject scope;
+    answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
+    });
+    EXPECT_FALSE(plot.saveAs(dir.filePath(QStringLiteral("beams%1.jpg").arg(c.raw))));
+    EXPECT_EQ(shown.toStdString(),
+              QStringLiteral("The chart is not saved as \"beams%1.jpg\": its name must end in "
+                             ".png, .svg or .csv.")
+                  .arg(c.escaped)
+                  .toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, XYPlotBoxQuoting, ::testing::ValuesIn(kUnrulyCharacters),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every text the chart lays out, as a caller sets it and reads it back.
 struct PlotText {
