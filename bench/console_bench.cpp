@@ -1,14 +1,19 @@
 // What the operator waits for: one "calcul" until the three charts are on the screen, the
-// console's start until its window is painted, and a chart's copy or save. Offscreen, so it runs
-// without a display.
+// console's start until its window is painted, a chart's copy or save, and a chart's new title.
+// Offscreen, so it runs without a display.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QBuffer>
+#include <QChart>
+#include <QGraphicsLayout>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "TForm1.h"
 #include "console_snapshot.h"
@@ -141,6 +146,62 @@ BENCHMARK(BM_FirstPaint)
     ->Iterations(1)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
+
+// The process' resident memory, in bytes; 0 where /proc cannot tell.
+double residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0.0;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+// The most the process has held resident since the last resetPeakResident(), in bytes (VmHWM);
+// 0 where /proc cannot tell.
+double peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) * 1024.0;
+    }
+    return 0.0;
+}
+
+// Starts the high-water mark again from what is resident now, so that the peak is this run's
+// and not the start-up's.
+void resetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// A title of this many characters given to the beam chart and laid out, as after the edit
+// dialog's OK. peak_MB is the most the process held more meanwhile, resident_MB what it holds
+// more afterwards. Qt Charts fits a title too wide for the chart by trying it cut at every
+// length, all built at once: without a bound on the title that is memory in the square of its
+// length (16,000 characters once cost 240 MB), which malloc may keep.
+void BM_ChartTitle(benchmark::State& state) {
+    TForm1 form;
+    if (!showWithOneCycle(form, state)) return;
+    XYPlot& chart = *form.iXYPlot1;
+    const auto length = static_cast<qsizetype>(state.range(0));
+    // Two titles in turn: the same one again would change nothing to lay out.
+    const QString titles[2] = {QString(length, u'a'), QString(length, u'b')};
+    resetPeakResident();
+    const double before = residentBytes();
+    int turn = 0;
+    for (auto _ : state) {
+        chart.setTitleText(titles[turn++ % 2]);
+        chart.chart()->layout()->activate();
+    }
+    state.counters["peak_MB"] = (peakResidentBytes() - before) / 1e6;
+    state.counters["resident_MB"] = (residentBytes() - before) / 1e6;
+}
+BENCHMARK(BM_ChartTitle)
+    ->ArgName("characters")
+    ->Arg(200)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(32767)  // what a QLineEdit takes unless told otherwise
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

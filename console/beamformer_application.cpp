@@ -4,6 +4,8 @@
 #include <iostream>
 #include <utility>
 
+#include "printable_qstring.h"
+
 namespace {
 
 BeamformerApplication::ExceptionPresenter& installedPresenter() {
@@ -34,7 +36,8 @@ QString BeamformerApplication::exceptionMessage(const std::exception_ptr& error)
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        // The message may quote a name or an argument: it must read in the order it is stored.
+        return printableUtf8(e.what());
     } catch (...) {
         // Not a standard exception: nothing to say about it but that it happened.
         return {};

@@ -22,9 +22,10 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Shows an exception as the standard error box does: a critical message box titled with
-    // the application name, whose text is what() of a std::exception and empty for anything
-    // else. Usable from main for failures at start-up; without an application object the
-    // message goes to the standard error stream.
+    // the application name, whose text is what() of a std::exception with its controls and
+    // bidirectional characters escaped (printableUtf8), and empty for anything else. Usable
+    // from main for failures at start-up; without an application object the message goes to
+    // the standard error stream.
     static void showException(const std::exception_ptr& error);
 
     // The text showException shows for this exception.

@@ -30,22 +30,22 @@
 <context>
     <name>XYPlot</name>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="661"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="663"/>
         <source>PAUSED</source>
         <translation>PAUSE</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="662"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="664"/>
         <source>ZOOM</source>
         <translation>ZOOM</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="857"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="860"/>
         <source>Save chart</source>
         <translation>Enregistrer le graphique</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="858"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="861"/>
         <source>The chart could not be saved to %1: %2.</source>
         <translation>Le graphique n’a pas pu être enregistré dans %1 : %2.</translation>
     </message>
@@ -53,47 +53,52 @@
 <context>
     <name>XYPlotEditDialog</name>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="47"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="49"/>
         <source>Edit chart</source>
         <translation>Modifier le graphique</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="50"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="54"/>
+        <source>%1 characters at most</source>
+        <translation>%1 caractères au plus</translation>
+    </message>
+    <message>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="58"/>
         <source>Axes follow the data</source>
         <translation>Les axes suivent les données</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="63"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="71"/>
         <source>Axes</source>
         <translation>Axes</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="74"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="82"/>
         <source>X min, max</source>
         <translation>X min, max</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="75"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="83"/>
         <source>Y min, max</source>
         <translation>Y min, max</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="103"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="111"/>
         <source>Channels shown</source>
         <translation>Canaux affichés</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="112"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="120"/>
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="143"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="152"/>
         <source>X min (%1) must be less than X max (%2).</source>
         <translation>X min (%1) doit être inférieur à X max (%2).</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="146"/>
+        <location filename="../xy_plot/xy_plot_edit_dialog.cpp" line="155"/>
         <source>Y min (%1) must be less than Y max (%2).</source>
         <translation>Y min (%1) doit être inférieur à Y max (%2).</translation>
     </message>
@@ -101,28 +106,28 @@
 <context>
     <name>XYPlotSaveDialog</name>
     <message>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="19"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="21"/>
         <source>PNG image, twice the screen&apos;s pixels (*.png)</source>
         <translation>Image PNG, deux fois les pixels de l’écran (*.png)</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="21"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="23"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="36"/>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="46"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="38"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="48"/>
         <source>Save chart</source>
         <translation>Enregistrer le graphique</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="37"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="39"/>
         <source>The chart is not saved as &quot;%1&quot;: its name must end in .png, .svg or .csv.</source>
         <translation>Le graphique n’est pas enregistré sous « %1 » : son nom doit finir par .png, .svg ou .csv.</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="22"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="24"/>
         <source>CSV data (*.csv)</source>
         <translation>Données CSV (*.csv)</translation>
     </message>

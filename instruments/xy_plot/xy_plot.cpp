@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "printable_qstring.h"
 #include "scale_ticks.h"
 #include "whole_file.h"
 #include "xy_plot_axis.h"
@@ -32,6 +33,7 @@
 #include "xy_plot_legend.h"
 #include "xy_plot_save_dialog.h"
 #include "xy_plot_style.h"
+#include "xy_plot_text.h"
 #include "xy_plot_toolbar.h"
 #include "xy_plot_view.h"
 
@@ -100,7 +102,7 @@ QString XYPlot::titleText() const {
 }
 
 void XYPlot::setTitleText(const QString& text) {
-    chart_->setTitle(text);
+    chart_->setTitle(boundedPlotText(text));
 }
 
 bool XYPlot::buttonShown(Button button) const {
@@ -141,7 +143,7 @@ QString XYPlot::xAxisTitle() const {
 }
 
 void XYPlot::setXAxisTitle(const QString& title) {
-    xAxis_->axis()->setTitleText(title);
+    xAxis_->axis()->setTitleText(boundedPlotText(title));
 }
 
 QString XYPlot::yAxisTitle() const {
@@ -149,7 +151,7 @@ QString XYPlot::yAxisTitle() const {
 }
 
 void XYPlot::setYAxisTitle(const QString& title) {
-    yAxis_->axis()->setTitleText(title);
+    yAxis_->axis()->setTitleText(boundedPlotText(title));
 }
 
 void XYPlot::setLegendVisible(bool visible) {
@@ -852,10 +854,12 @@ bool XYPlot::saveReporting(const QString& fileName, XYPlotFileFormat format) {
     QString why;
     if (saveFile(fileName, format, &why)) return true;
     // The operator chose this file and must not believe it was written; the old one, if any,
-    // is still whole.
+    // is still whole. The name and the reason are quoted escaped: a bidirectional override in
+    // the name would show both reordered, a newline would break the sentence.
     QMessageBox::warning(
         this, tr("Save chart"),
-        tr("The chart could not be saved to %1: %2.").arg(QDir::toNativeSeparators(fileName), why));
+        tr("The chart could not be saved to %1: %2.")
+            .arg(printableText(QDir::toNativeSeparators(fileName)), printableText(why)));
     return false;
 }
 

@@ -53,6 +53,7 @@ public:
     ~XYPlot() override;
 
     QString titleText() const;
+    // Cut to kXYPlotTextLimit (xy_plot_text.h), as the axes' and the channels' titles are.
     void setTitleText(const QString& text);
 
     // Throws std::out_of_range naming the index and the count.

@@ -5,16 +5,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "xy_plot_text.h"
+
 XYPlotChannel::XYPlotChannel(const QString& name, QObject* parent)
-    : QObject(parent), name_(name), title_(name) {}
+    : QObject(parent), name_(name), title_(boundedPlotText(name)) {}
 
 void XYPlotChannel::setName(const QString& name) {
     name_ = name;
 }
 
 void XYPlotChannel::setTitle(const QString& title) {
-    if (title == title_) return;
-    title_ = title;
+    const QString bounded = boundedPlotText(title);
+    if (bounded == title_) return;
+    title_ = bounded;
     emit appearanceChanged();
 }
 

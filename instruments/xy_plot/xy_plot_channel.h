@@ -22,6 +22,7 @@ public:
     QString name() const { return name_; }
     void setName(const QString& name);
     QString title() const { return title_; }
+    // Cut to kXYPlotTextLimit (xy_plot_text.h), as every text the chart lays out.
     void setTitle(const QString& title);
     QColor color() const { return color_; }
     void setColor(const QColor& color);

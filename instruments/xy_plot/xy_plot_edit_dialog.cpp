@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "xy_plot_text.h"
+
 namespace {
 
 // Enough decimals to show three digits below the axis' span, so that a deep zoom reads back
@@ -47,6 +49,12 @@ XYPlotEditDialog::XYPlotEditDialog(const XYPlotSettings& settings, QWidget* pare
     setWindowTitle(tr("Edit chart"));
 
     title_ = new QLineEdit(settings.title);
+    // The chart would cut a longer title anyway; the field says so before the operator types it.
+    title_->setMaxLength(static_cast<int>(kXYPlotTextLimit));
+    auto* titleLimit = new QLabel(tr("%1 characters at most").arg(kXYPlotTextLimit));
+    titleLimit->setObjectName(QStringLiteral("titleLimit"));
+    titleLimit->setForegroundRole(QPalette::PlaceholderText);
+    title_->setAccessibleDescription(titleLimit->text());
     tracking_ = new QCheckBox(tr("Axes follow the data"));
     tracking_->setChecked(settings.tracking);
     const int xDecimals = decimalsFor(settings.xMin, settings.xMax);
@@ -110,6 +118,7 @@ XYPlotEditDialog::XYPlotEditDialog(const XYPlotSettings& settings, QWidget* pare
 
     auto* form = new QFormLayout;
     form->addRow(tr("Title"), title_);
+    form->addRow(QString(), titleLimit);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(axes);

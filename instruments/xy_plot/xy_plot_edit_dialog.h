@@ -25,7 +25,8 @@ struct XYPlotSettings {
 };
 
 // Refuses fixed ranges whose minimum is not below their maximum: it says so beside the fields
-// and stays open.
+// and stays open. The title field takes no more than the chart shows (kXYPlotTextLimit) and says
+// so under it.
 class XYPlotEditDialog : public QDialog {
     Q_OBJECT
 

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <array>
 
+#include "printable_qstring.h"
+
 namespace {
 
 struct Format {
@@ -36,7 +38,7 @@ void refuseFileFormat(QWidget* parent, const QString& fileName) {
     QMessageBox box(QMessageBox::Warning, XYPlotSaveDialog::tr("Save chart"),
                     XYPlotSaveDialog::tr("The chart is not saved as \"%1\": its name must end in "
                                          ".png, .svg or .csv.")
-                        .arg(QFileInfo(fileName).fileName()),
+                        .arg(printableText(QFileInfo(fileName).fileName())),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("refusedFormatBox"));
     box.exec();

@@ -12,10 +12,13 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "beamformer_application.h"
 #include "captured_errors.h"
 #include "error_box_closer.h"
+#include "unruly_characters.h"
 
 namespace {
 
@@ -143,28 +146,66 @@ TEST(ExceptionBoxInTheLoop, ATimerThatThrowsOnceKeepsTicking) {
     EXPECT_EQ(captured.messages, QStringList({QStringLiteral("cycle interrompu")}));
 }
 
-TEST(ExceptionBoxInTheLoop, WithoutAPresenterTheCriticalBoxShowsIt) {
-    const QString savedName = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(QStringLiteral("Beamformer"));
-    HandlerObject thrower([] { throw std::runtime_error("Valeur hors limites"); });
-
+// The boxes shown, without a presenter, while a handler runs `raise` in the event loop; counts
+// the events handled after it in *afterBox.
+std::vector<ErrorBoxCloser::Seen> boxesFromAHandler(std::function<void()> raise, int* afterBox) {
+    HandlerObject thrower(std::move(raise));
     ErrorBoxCloser closer;
-    int afterBox = 0;
     runLoopUntil([&](QEventLoop& loop) {
         auto* after = new HandlerObject([&] {
-            ++afterBox;
+            ++*afterBox;
             loop.quit();
         });
         after->setParent(&loop);
         QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
         QCoreApplication::postEvent(after, new QEvent(QEvent::User));
     });
+    return closer.boxes;
+}
+
+TEST(ExceptionBoxInTheLoop, WithoutAPresenterTheCriticalBoxShowsIt) {
+    const QString savedName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Beamformer"));
+    int afterBox = 0;
+    const std::vector<ErrorBoxCloser::Seen> boxes =
+        boxesFromAHandler([] { throw std::runtime_error("Valeur hors limites"); }, &afterBox);
     QCoreApplication::setApplicationName(savedName);
-    ASSERT_EQ(closer.boxes.size(), 1u);
-    EXPECT_EQ(closer.boxes[0].title, QStringLiteral("Beamformer"));
-    EXPECT_EQ(closer.boxes[0].text, QStringLiteral("Valeur hors limites"));
-    EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Critical);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Beamformer"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Valeur hors limites"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(afterBox, 1);
+}
+
+class ExceptionBoxQuoting : public ::testing::TestWithParam<UnrulyCharacter> {};
+
+// A message quoting a name read from a file or typed by the operator: an override in it once
+// turned the rest of the box's text around.
+TEST_P(ExceptionBoxQuoting, TheCriticalBoxEscapesControlsAndBidiCharacters) {
+    const UnrulyCharacter& c = GetParam();
+    const std::string what =
+        QStringLiteral("fichier beams%1.csv illisible").arg(c.raw).toStdString();
+    int afterBox = 0;
+    const std::vector<ErrorBoxCloser::Seen> boxes =
+        boxesFromAHandler([&what] { throw std::runtime_error(what); }, &afterBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.toStdString(),
+              QStringLiteral("fichier beams%1.csv illisible").arg(c.escaped).toStdString());
+    EXPECT_EQ(afterBox, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, ExceptionBoxQuoting, ::testing::ValuesIn(kUnrulyCharacters),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// what() is bytes: those that are not UTF-8 are named, not shown as a replacement character.
+TEST(ExceptionBoxQuotingBytes, BytesThatAreNotUtf8AreShownAsEscapes) {
+    CapturedErrors captured;
+    try {
+        throw std::runtime_error("nom \xff\xfe lu");
+    } catch (...) {
+        BeamformerApplication::showException(std::current_exception());
+    }
+    EXPECT_EQ(captured.messages, QStringList({QStringLiteral("nom \\xff\\xfe lu")}));
 }
 
 }  // namespace

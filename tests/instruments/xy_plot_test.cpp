@@ -44,7 +44,9 @@
 
 #include "answer_modal.h"
 #include "legible_scale.h"
+#include "unruly_characters.h"
 #include "xy_plot/xy_plot_save_dialog.h"
+#include "xy_plot/xy_plot_text.h"
 #include "xy_plot/xy_plot_view.h"
 #include "xy_plot_fixture.h"
 
@@ -681,6 +683,100 @@ TEST_P(XYPlotSaveFailure, LeavesWhatIsNotARegularFileAlone) {
 INSTANTIATE_TEST_SUITE_P(Formats, XYPlotSaveFailure,
                          ::testing::Values("chart.png", "chart.svg", "chart.csv"));
 
+class XYPlotBoxQuoting : public XYPlotTest,
+                         public ::testing::WithParamInterface<UnrulyCharacter> {};
+
+// Once shown raw: an override in the name turned the rest of the sentence, the reason too,
+// around.
+TEST_P(XYPlotBoxQuoting, SaveFailureEscapesTheName) {
+    const UnrulyCharacter& c = GetParam();
+    fillBeams();
+    waitForFlush(flushed, 1);
+    QTemporaryDir dir;
+    QString shown;
+    QObject scope;
+    answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
+    });
+    {
+        const FileSizeLimit fullAfter(4096);
+        EXPECT_FALSE(plot.saveAs(dir.filePath(QStringLiteral("chart%1old.png").arg(c.raw))));
+    }
+    const QString quoted =
+        QDir::toNativeSeparators(dir.filePath(QStringLiteral("chart%1old.png").arg(c.escaped)));
+    EXPECT_TRUE(
+        shown.startsWith(QStringLiteral("The chart could not be saved to %1: ").arg(quoted)))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(c.raw)) << shown.toStdString();
+}
+
+TEST_P(XYPlotBoxQuoting, RefusedFormatEscapesTheName) {
+    const UnrulyCharacter& c = GetParam();
+    QTemporaryDir dir;
+    QString shown;
+    QObject scope;
+    answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
+    });
+    EXPECT_FALSE(plot.saveAs(dir.filePath(QStringLiteral("beams%1.jpg").arg(c.raw))));
+    EXPECT_EQ(shown.toStdString(),
+              QStringLiteral("The chart is not saved as \"beams%1.jpg\": its name must end in "
+                             ".png, .svg or .csv.")
+                  .arg(c.escaped)
+                  .toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, XYPlotBoxQuoting, ::testing::ValuesIn(kUnrulyCharacters),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every text the chart lays out, as a caller sets it and reads it back.
+struct PlotText {
+    const char* name;
+    void (*set)(XYPlot&, const QString&);
+    QString (*get)(const XYPlot&);
+};
+
+void PrintTo(const PlotText& t, std::ostream* os) {
+    *os << t.name;
+}
+
+const PlotText kPlotTexts[] = {
+    {"title", [](XYPlot& p, const QString& t) { p.setTitleText(t); },
+     [](const XYPlot& p) { return p.titleText(); }},
+    {"x_axis_title", [](XYPlot& p, const QString& t) { p.setXAxisTitle(t); },
+     [](const XYPlot& p) { return p.xAxisTitle(); }},
+    {"y_axis_title", [](XYPlot& p, const QString& t) { p.setYAxisTitle(t); },
+     [](const XYPlot& p) { return p.yAxisTitle(); }},
+    {"channel_title", [](XYPlot& p, const QString& t) { p.channel(0).setTitle(t); },
+     [](const XYPlot& p) { return p.channel(0).title(); }},
+};
+
+class XYPlotTextLimit : public ::testing::TestWithParam<PlotText> {};
+
+// Qt Charts fits a text too wide for the chart in memory that grows with the square of its
+// length: whatever a caller sets is cut first.
+TEST_P(XYPlotTextLimit, TextFromCodeIsCutToTheLimit) {
+    const PlotText& t = GetParam();
+    XYPlot plot;
+    const QString digits = QStringLiteral("0123456789").repeated(1000);
+    t.set(plot, digits);
+    EXPECT_EQ(t.get(plot).toStdString(), digits.left(kXYPlotTextLimit).toStdString());
+
+    const QString whole(kXYPlotTextLimit, u'w');
+    t.set(plot, whole);
+    EXPECT_EQ(t.get(plot).toStdString(), whole.toStdString());
+
+    // A character outside the first plane across the limit goes whole, not half.
+    const QString before(kXYPlotTextLimit - 1, u'b');
+    t.set(plot, before + QStringLiteral("\U0001F4E1 antenna"));
+    EXPECT_EQ(t.get(plot).toStdString(), before.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, XYPlotTextLimit, ::testing::ValuesIn(kPlotTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The edit dialog's tracking box, OK button and range fields, worked by hand.
 struct EditDialogHand {
     QDialog* dialog;
@@ -701,7 +797,35 @@ struct EditDialogHand {
         QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
     }
+    // The field labelled "Title".
+    QLineEdit* title() const {
+        for (auto* label : dialog->findChildren<QLabel*>()) {
+            if (label->text() == "Title") return qobject_cast<QLineEdit*>(label->buddy());
+        }
+        return nullptr;
+    }
 };
+
+TEST_F(XYPlotTest, EditDialogTitleTakesNoMoreThanTheChartShows) {
+    qsizetype typed = -1;
+    QString limit;
+    QObject scope;
+    answerNextModal<QDialog>(scope, [&](QDialog* dialog) {
+        const EditDialogHand hand{dialog};
+        QLineEdit* title = hand.title();
+        ASSERT_NE(title, nullptr);
+        QTest::mouseClick(title, Qt::LeftButton);
+        QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(title, QString(kXYPlotTextLimit + 50, u't'));
+        typed = title->text().size();
+        if (auto* said = dialog->findChild<QLabel*>("titleLimit")) limit = said->text();
+        hand.ok();
+    });
+    QTest::mouseClick(button("editButton"), Qt::LeftButton);
+    EXPECT_EQ(typed, kXYPlotTextLimit);
+    EXPECT_EQ(plot.titleText().toStdString(), std::string(kXYPlotTextLimit, 't'));
+    EXPECT_EQ(limit.toStdString(), "200 characters at most");
+}
 
 // A French default locale for the length of a test, as on a French desktop.
 class FrenchLocale {
