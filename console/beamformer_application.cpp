@@ -54,8 +54,11 @@ void BeamformerApplication::showException(const std::exception_ptr& error) {
         std::cerr << message.toLocal8Bit().constData() << std::endl;
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(),
-                          message);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    // A message may quote a name, which is text, never markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void BeamformerApplication::setExceptionPresenter(ExceptionPresenter presenter) {

@@ -856,10 +856,13 @@ bool XYPlot::saveReporting(const QString& fileName, XYPlotFileFormat format) {
     // The operator chose this file and must not believe it was written; the old one, if any,
     // is still whole. The name and the reason are quoted escaped: a bidirectional override in
     // the name would show both reordered, a newline would break the sentence.
-    QMessageBox::warning(
-        this, tr("Save chart"),
-        tr("The chart could not be saved to %1: %2.")
-            .arg(printableText(QDir::toNativeSeparators(fileName)), printableText(why)));
+    QMessageBox box(QMessageBox::Warning, tr("Save chart"),
+                    tr("The chart could not be saved to %1: %2.")
+                        .arg(printableText(QDir::toNativeSeparators(fileName)), printableText(why)),
+                    QMessageBox::Ok, this);
+    // A name is text, never markup: "<b>x</b>.png" is shown as it was typed.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
     return false;
 }
 

@@ -41,6 +41,8 @@ void refuseFileFormat(QWidget* parent, const QString& fileName) {
                         .arg(printableText(QFileInfo(fileName).fileName())),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("refusedFormatBox"));
+    // A name is text, never markup: "<b>x</b>.jpg" is shown as it was typed.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -191,6 +191,7 @@ TEST_P(ExceptionBoxQuoting, TheCriticalBoxEscapesControlsAndBidiCharacters) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text.toStdString(),
               QStringLiteral("fichier beams%1.csv illisible").arg(c.escaped).toStdString());
+    EXPECT_EQ(boxes[0].format, Qt::PlainText);
     EXPECT_EQ(afterBox, 1);
 }
 

@@ -695,8 +695,10 @@ TEST_P(XYPlotBoxQuoting, SaveFailureEscapesTheName) {
     QTemporaryDir dir;
     QString shown;
     QObject scope;
+    Qt::TextFormat format = Qt::AutoText;
     answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
         shown = box->text();
+        format = box->textFormat();
         box->accept();
     });
     {
@@ -709,6 +711,7 @@ TEST_P(XYPlotBoxQuoting, SaveFailureEscapesTheName) {
         shown.startsWith(QStringLiteral("The chart could not be saved to %1: ").arg(quoted)))
         << shown.toStdString();
     EXPECT_FALSE(shown.contains(c.raw)) << shown.toStdString();
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 TEST_P(XYPlotBoxQuoting, RefusedFormatEscapesTheName) {
@@ -716,8 +719,10 @@ TEST_P(XYPlotBoxQuoting, RefusedFormatEscapesTheName) {
     QTemporaryDir dir;
     QString shown;
     QObject scope;
+    Qt::TextFormat format = Qt::AutoText;
     answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
         shown = box->text();
+        format = box->textFormat();
         box->accept();
     });
     EXPECT_FALSE(plot.saveAs(dir.filePath(QStringLiteral("beams%1.jpg").arg(c.raw))));
@@ -726,6 +731,7 @@ TEST_P(XYPlotBoxQuoting, RefusedFormatEscapesTheName) {
                              ".png, .svg or .csv.")
                   .arg(c.escaped)
                   .toStdString());
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, XYPlotBoxQuoting, ::testing::ValuesIn(kUnrulyCharacters),

@@ -4,7 +4,8 @@
 #include <ostream>
 
 // Characters a file name or a message may hold that would break the line of a message box
-// quoting it, or reorder what follows, and the escape the box must show instead.
+// quoting it, or reorder what follows, and the escape the box must show instead. The boxes take
+// their text as plain text, so that a name like "<b>x</b>" is not read as markup either.
 struct UnrulyCharacter {
     const char* name;
     QString raw;
