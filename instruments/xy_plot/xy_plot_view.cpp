@@ -109,35 +109,78 @@ QPointF XYPlotView::toView(const QPointF& value) const {
         QPointF(plot.left() + fx * plot.width(), plot.bottom() - fy * plot.height()));
 }
 
+void XYPlotView::takePress(QMouseEvent* event) {
+    takenButtons_.setFlag(event->button());
+    event->accept();
+}
+
+void XYPlotView::endDrag() {
+    if (boxDragging_) viewport()->update();
+    boxDragging_ = false;
+    cursorDragging_ = false;
+}
+
 void XYPlotView::mousePressEvent(QMouseEvent* event) {
+    // A button held no longer lost its release to a popup's grab.
+    takenButtons_ &= event->buttons();
+    takenButtons_.setFlag(event->button(), false);
+    if (boxDragging_ || cursorDragging_) {
+        endDrag();
+        // Another button calls the drag off, as it would a drag and drop; Qt Charts never saw the
+        // drag begin, so this press is no business of its either. Without the left button held,
+        // the drag's own release went astray and this press starts afresh.
+        if (event->button() != Qt::LeftButton && event->buttons().testFlag(Qt::LeftButton)) {
+            takePress(event);
+            return;
+        }
+    }
     const QPointF scene = mapToScene(event->position().toPoint());
     if (event->button() == Qt::LeftButton && legendShown_ && !legend_.isEmpty()) {
         const QRectF legend = legendRect();
         if (legend.contains(event->position())) {
             const int entry = legend_.entryAt(event->position() - legend.topLeft(), legend.size());
             if (entry >= 0) emit legendEntryClicked(entry);
-            event->accept();
+            takePress(event);
             return;
         }
     }
-    if (event->button() == Qt::LeftButton && chart()->plotArea().contains(scene)) {
+    if (event->buttons() == Qt::LeftButton && chart()->plotArea().contains(scene)) {
         if (zoomBoxMode_) {
             boxDragging_ = true;
             boxStart_ = boxEnd_ = event->position();
-            event->accept();
+            takePress(event);
             return;
         }
         if (cursorShown_) {
             cursorDragging_ = true;
             emit cursorDragged(toValue(event->position()).x());
-            event->accept();
+            takePress(event);
             return;
         }
+    }
+    // Qt Charts asks the item under a press which buttons it accepts without looking whether
+    // there is one. While a button is held, the pointer's grab brings this view the presses of
+    // other buttons wherever they happen, over another chart or outside the window, where the
+    // scene has no item.
+    if (itemAt(event->position().toPoint()) == nullptr) {
+        takePress(event);
+        return;
     }
     QChartView::mousePressEvent(event);
 }
 
+void XYPlotView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // It comes after the second press of the click, and goes where that press went.
+    if (takenButtons_.testFlag(event->button())) {
+        event->accept();
+        return;
+    }
+    QChartView::mouseDoubleClickEvent(event);
+}
+
 void XYPlotView::mouseMoveEvent(QMouseEvent* event) {
+    // The drag's release went astray (a popup took the pointer).
+    if (!event->buttons().testFlag(Qt::LeftButton)) endDrag();
     if (boxDragging_) {
         boxEnd_ = event->position();
         viewport()->update();
@@ -176,6 +219,8 @@ void XYPlotView::wheelEvent(QWheelEvent* event) {
 }
 
 void XYPlotView::mouseReleaseEvent(QMouseEvent* event) {
+    const bool taken = takenButtons_.testFlag(event->button());
+    takenButtons_ &= event->buttons();
     if (boxDragging_ && event->button() == Qt::LeftButton) {
         boxDragging_ = false;
         boxEnd_ = event->position();
@@ -192,6 +237,10 @@ void XYPlotView::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (cursorDragging_ && event->button() == Qt::LeftButton) {
         cursorDragging_ = false;
+        event->accept();
+        return;
+    }
+    if (taken) {
         event->accept();
         return;
     }

@@ -10,6 +10,7 @@
 // cursor with its readout, the zoom box while it is dragged and a status tag; it turns mouse drags
 // into zoom boxes and cursor moves, Ctrl + wheel into zoom steps, in axis units, and passes on
 // clicks on the legend and the pointer's rests (the desktop's tooltip moments) for the point tip.
+// A drag is the left button alone: another button pressed meanwhile calls it off.
 class XYPlotView : public QChartView {
     Q_OBJECT
 
@@ -63,12 +64,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // A zoom box or a cursor drag under way stops; the box zooms nowhere.
+    void endDrag();
+    void takePress(QMouseEvent* event);
+
     void paintCursor(QPainter& p) const;
     // The cursor's x in view pixels; NaN when it stands outside the plot.
     double cursorPixel() const;
@@ -92,4 +98,7 @@ private:
     bool boxDragging_ = false;
     QPointF boxStart_;
     QPointF boxEnd_;
+    // Buttons whose press went no further than this view: their double click and release stay
+    // here too, so that Qt Charts never sees half a click.
+    Qt::MouseButtons takenButtons_;
 };

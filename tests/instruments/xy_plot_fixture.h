@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "xy_plot/xy_plot.h"
+#include "xy_plot/xy_plot_view.h"
 
 // A chart the size and shape of the console's beam chart, and what the tests do to it.
 
@@ -58,6 +59,19 @@ protected:
     XYPlot plot;
     QSignalSpy flushed{&plot, &XYPlot::flushed};
 };
+
+// The legend's row for a channel, found as a click would: a point where the legend says it is.
+inline QPoint legendRowOf(XYPlotView& view, int entry) {
+    const QRectF legend = view.legendRect();
+    for (int y = 0; y < legend.height(); ++y) {
+        const QPointF at(legend.left() + 20, legend.top() + y);
+        if (view.legend().entryAt(at - legend.topLeft(), legend.size()) == entry) {
+            return at.toPoint() + QPoint(0, 3);
+        }
+    }
+    ADD_FAILURE() << "no row for entry " << entry;
+    return {};
+}
 
 inline QByteArray bytesOf(const QString& path) {
     QFile file(path);

@@ -471,19 +471,6 @@ TEST_F(XYPlotTest, HiddenChannelLeavesTheTrackedRange) {
     EXPECT_EQ(plot.xAxisMax(), 10.0);
 }
 
-// The legend's row for a channel, found as a click would: a point where the legend says it is.
-QPoint legendRowOf(XYPlotView& view, int entry) {
-    const QRectF legend = view.legendRect();
-    for (int y = 0; y < legend.height(); ++y) {
-        const QPointF at(legend.left() + 20, legend.top() + y);
-        if (view.legend().entryAt(at - legend.topLeft(), legend.size()) == entry) {
-            return at.toPoint() + QPoint(0, 3);
-        }
-    }
-    ADD_FAILURE() << "no row for entry " << entry;
-    return {};
-}
-
 TEST_F(XYPlotTest, LegendClickHidesAChannelAndItStaysListedToComeBack) {
     fillBeams();
     waitForFlush(flushed, 1);

@@ -47,6 +47,19 @@ void typeInto(QWidget* target, const QString& text) {
     }
 }
 
+const char* nameOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return "left";
+        case Qt::RightButton:
+            return "right";
+        case Qt::MiddleButton:
+            return "middle";
+        default:
+            return "other";
+    }
+}
+
 // Widgets an operator aims at rather than happens to hit.
 bool isControl(const QWidget& w) {
     return qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QAbstractSlider*>(&w) ||
@@ -165,8 +178,10 @@ void ConsoleMonkey::act(QWidget& top) {
         click(top, at, Qt::LeftButton, between(2, 100));
     } else if (dice < 0.42) {
         click(top, at, Qt::RightButton, 1);
-    } else if (dice < 0.58) {
+    } else if (dice < 0.54) {
         drag(top, at);
+    } else if (dice < 0.58) {
+        chordDrag(top, at);
     } else if (dice < 0.68) {
         turnWheel(top, at);
     } else if (dice < 0.93) {
@@ -227,6 +242,63 @@ void ConsoleMonkey::drag(QWidget& top, QPoint from) {
         QTest::mouseMove(window, to);
     }
     if (guard && guard->isVisible()) QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+}
+
+// A drag that a second button joins while the first is held: over the window, a chart or not,
+// or outside it, where the pointer's grab still sends the press to whatever took the first one.
+// Then both are let go, in either order.
+void ConsoleMonkey::chordDrag(QWidget& top, QPoint from) {
+    QWindow* window = top.windowHandle();
+    if (window == nullptr) return;
+    const Qt::MouseButton first = chance(0.7) ? Qt::LeftButton : Qt::RightButton;
+    const Qt::MouseButton others[] = {first == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton,
+                                      Qt::MiddleButton};
+    const Qt::MouseButton second = others[between(0, 1)];
+    QPoint secondAt;
+    const bool outside = chance(0.5);
+    if (!outside) {
+        secondAt = pointIn(top);
+    } else if (chance(0.5)) {
+        // Left of or above the window: QTest warns about points past its other edges.
+        secondAt = QPoint(between(-400, -1), between(-400, top.height() - 1));
+    } else {
+        secondAt = QPoint(between(-400, top.width() - 1), between(-400, -1));
+    }
+    const int movesBefore = between(0, 3);
+    const int movesAfter = between(0, 3);
+    const bool secondLetGoFirst = chance(0.5);
+    note(QStringLiteral("drag from %1,%2 with %3, %4 pressed at %5,%6%7, %8 moves, %9 let go first")
+             .arg(from.x())
+             .arg(from.y())
+             .arg(nameOf(first))
+             .arg(nameOf(second))
+             .arg(secondAt.x())
+             .arg(secondAt.y())
+             .arg(outside ? " (outside the window)" : "")
+             .arg(movesBefore + movesAfter)
+             .arg(nameOf(secondLetGoFirst ? second : first)));
+    const QPointer<QWidget> guard(&top);
+    QPoint to = from;
+    const auto moveOn = [&](int moves) {
+        for (int i = 0; i < moves && guard && guard->isVisible(); ++i) {
+            to = QPoint(std::clamp(to.x() + between(-60, 60), 0, top.width() - 1),
+                        std::clamp(to.y() + between(-60, 60), 0, top.height() - 1));
+            QTest::mouseMove(window, to);
+        }
+    };
+    QTest::mousePress(window, first, {}, from);
+    moveOn(movesBefore);
+    if (!guard || !guard->isVisible()) return;
+    QTest::mousePress(window, second, {}, secondAt);
+    moveOn(movesAfter);
+    if (!guard || !guard->isVisible()) return;
+    if (secondLetGoFirst) {
+        QTest::mouseRelease(window, second, {}, secondAt);
+        if (guard && guard->isVisible()) QTest::mouseRelease(window, first, {}, to);
+    } else {
+        QTest::mouseRelease(window, first, {}, to);
+        if (guard && guard->isVisible()) QTest::mouseRelease(window, second, {}, secondAt);
+    }
 }
 
 void ConsoleMonkey::turnWheel(QWidget& top, QPoint at) {

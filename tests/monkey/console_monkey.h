@@ -18,12 +18,12 @@ class QFileDialog;
 class QMessageBox;
 class QWidget;
 
-// A seeded random operator at the real input: mouse clicks, hammered clicks, drags, wheel
-// turns, key presses, held keys and typing, at random points of whatever window is on top (the
-// main window, a menu, a chart's dialogs), one event per pass of the event loop, so that it
-// reaches into the modal loops its own clicks open. File dialogs are answered with a name in
-// one folder, never by random input, so that nothing is written anywhere else; questions are
-// answered at random.
+// A seeded random operator at the real input: mouse clicks, hammered clicks, drags, drags that
+// a second button joins, wheel turns, key presses, held keys and typing, at random points of
+// whatever window is on top (the main window, a menu, a chart's dialogs), one event per pass of the
+// event loop, so that it reaches into the modal loops its own clicks open. File dialogs are
+// answered with a name in one folder, never by random input, so that nothing is written anywhere
+// else; questions are answered at random.
 class ConsoleMonkey : public QObject {
     Q_OBJECT
 
@@ -58,6 +58,7 @@ private:
     QPoint pointIn(QWidget& top);
     void click(QWidget& top, QPoint at, Qt::MouseButton button, int times);
     void drag(QWidget& top, QPoint from);
+    void chordDrag(QWidget& top, QPoint from);
     void turnWheel(QWidget& top, QPoint at);
     void pressKeys(QWidget& top);
     void typeText(QWidget& top);
