@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 // A fresh folder of the test's own under the temporary folder, removed with everything in it.
@@ -27,3 +29,11 @@ struct ScratchFolder {
 
     std::filesystem::path path;
 };
+
+// Every byte of a file; empty when there is none.
+inline std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
