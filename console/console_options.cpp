@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "beamform/command_line.h"
 #include "console_scale.h"
+#include "io/printable_text.h"
 #include "qt_options.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "beamform/argument_text.h"
-#include "beamform/command_line.h"
+#include "io/printable_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "beamform/command_line.h"
+#include "io/printable_text.h"
 #include "qt_options.h"
 
 struct DisplayOpening::Held {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "beamform/argument_text.h"
+#include "io/printable_text.h"
 
 namespace {
 

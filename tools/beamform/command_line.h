@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "beamform/tool_request.h"
-#include "io/printable_text.h"
 
 // What the command line asks for: a run, the usage text, the version, or a refusal naming the
 // bad argument.

@@ -9,6 +9,7 @@
 #include "beamform/text_output.h"
 #include "beamform/tool_run.h"
 #include "console_snapshot.h"
+#include "io/printable_text.h"
 #include "io/whole_file_replacement.h"
 
 namespace {
