@@ -589,6 +589,25 @@ private:
     void (*oldHandler_)(int);
 };
 
+// What the box that answered a save said, and whether the save went through.
+struct SaveAnswer {
+    bool saved = false;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+SaveAnswer saveAnsweringTheBox(XYPlot& plot, const QString& target) {
+    SaveAnswer answer;
+    QObject scope;
+    answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
+        answer.text = box->text();
+        answer.format = box->textFormat();
+        box->accept();
+    });
+    answer.saved = plot.saveAs(target);
+    return answer;
+}
+
 class XYPlotSaveFailure : public XYPlotTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(XYPlotSaveFailure, IsReportedToTheOperator) {
@@ -601,14 +620,10 @@ TEST_P(XYPlotSaveFailure, IsReportedToTheOperator) {
     blocker.close();
     const QString target = dir.filePath(QStringLiteral("not-a-folder/") + GetParam());
 
-    QString shown;
-    QObject scope;
-    answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
-        shown = box->text();
-        box->accept();
-    });
-    EXPECT_FALSE(plot.saveAs(target));
-    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(target))) << shown.toStdString();
+    const SaveAnswer answer = saveAnsweringTheBox(plot, target);
+    EXPECT_FALSE(answer.saved);
+    EXPECT_TRUE(answer.text.contains(QDir::toNativeSeparators(target)))
+        << answer.text.toStdString();
 }
 
 TEST_P(XYPlotSaveFailure, OnAFullDiskLeavesTheOldFileByteForByte) {
@@ -619,20 +634,17 @@ TEST_P(XYPlotSaveFailure, OnAFullDiskLeavesTheOldFileByteForByte) {
     const QByteArray old = QByteArray("yesterday's measurement\n").repeated(20);
     writeBytes(target, old);
 
-    QString shown;
-    QObject scope;
-    answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
-        shown = box->text();
-        box->accept();
-    });
+    SaveAnswer answer;
     {
         const FileSizeLimit fullAfter(4096);  // the chart needs several times that
-        EXPECT_FALSE(plot.saveAs(target));
+        answer = saveAnsweringTheBox(plot, target);
     }
+    EXPECT_FALSE(answer.saved);
     EXPECT_EQ(bytesOf(target), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{GetParam()})
         << "nothing half-written is left beside it";
-    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(target))) << shown.toStdString();
+    EXPECT_TRUE(answer.text.contains(QDir::toNativeSeparators(target)))
+        << answer.text.toStdString();
 }
 
 // A pipe or a device behind the chosen name is never replaced by a file, nor fed the chart's
@@ -647,15 +659,12 @@ TEST_P(XYPlotSaveFailure, LeavesWhatIsNotARegularFileAlone) {
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), deviceLink));
 
     for (const QString& target : {fifo, deviceLink}) {
-        QString shown;
-        QObject scope;
-        answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
-            shown = box->text();
-            box->accept();
-        });
-        EXPECT_FALSE(plot.saveAs(target));
-        EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(target))) << shown.toStdString();
-        EXPECT_TRUE(shown.contains(QStringLiteral("not a regular file"))) << shown.toStdString();
+        const SaveAnswer answer = saveAnsweringTheBox(plot, target);
+        EXPECT_FALSE(answer.saved);
+        EXPECT_TRUE(answer.text.contains(QDir::toNativeSeparators(target)))
+            << answer.text.toStdString();
+        EXPECT_TRUE(answer.text.contains(QStringLiteral("not a regular file")))
+            << answer.text.toStdString();
     }
     struct stat after {};
     ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &after), 0);
@@ -680,45 +689,35 @@ TEST_P(XYPlotBoxQuoting, SaveFailureEscapesTheName) {
     fillBeams();
     waitForFlush(flushed, 1);
     QTemporaryDir dir;
-    QString shown;
-    QObject scope;
-    Qt::TextFormat format = Qt::AutoText;
-    answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
-        shown = box->text();
-        format = box->textFormat();
-        box->accept();
-    });
+    SaveAnswer answer;
     {
         const FileSizeLimit fullAfter(4096);
-        EXPECT_FALSE(plot.saveAs(dir.filePath(QStringLiteral("chart%1old.png").arg(c.raw))));
+        answer =
+            saveAnsweringTheBox(plot, dir.filePath(QStringLiteral("chart%1old.png").arg(c.raw)));
     }
+    EXPECT_FALSE(answer.saved);
+    const QString& shown = answer.text;
     const QString quoted =
         QDir::toNativeSeparators(dir.filePath(QStringLiteral("chart%1old.png").arg(c.escaped)));
     EXPECT_TRUE(
         shown.startsWith(QStringLiteral("The chart could not be saved to %1: ").arg(quoted)))
         << shown.toStdString();
     EXPECT_FALSE(shown.contains(c.raw)) << shown.toStdString();
-    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(answer.format, Qt::PlainText);
 }
 
 TEST_P(XYPlotBoxQuoting, RefusedFormatEscapesTheName) {
     const UnrulyCharacter& c = GetParam();
     QTemporaryDir dir;
-    QString shown;
-    QObject scope;
-    Qt::TextFormat format = Qt::AutoText;
-    answerNextModal<QMessageBox>(scope, [&](QMessageBox* box) {
-        shown = box->text();
-        format = box->textFormat();
-        box->accept();
-    });
-    EXPECT_FALSE(plot.saveAs(dir.filePath(QStringLiteral("beams%1.jpg").arg(c.raw))));
-    EXPECT_EQ(shown.toStdString(),
+    const SaveAnswer answer =
+        saveAnsweringTheBox(plot, dir.filePath(QStringLiteral("beams%1.jpg").arg(c.raw)));
+    EXPECT_FALSE(answer.saved);
+    EXPECT_EQ(answer.text.toStdString(),
               QStringLiteral("The chart is not saved as \"beams%1.jpg\": its name must end in "
                              ".png, .svg or .csv.")
                   .arg(c.escaped)
                   .toStdString());
-    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(answer.format, Qt::PlainText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, XYPlotBoxQuoting, ::testing::ValuesIn(kUnrulyCharacters),

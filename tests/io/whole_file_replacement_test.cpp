@@ -3,8 +3,6 @@
 #include "io/whole_file_replacement.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -15,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "creation_watch.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -265,9 +264,8 @@ TEST_P(ReplaceFileWholeInterrupted, LeavesNothingBehindAndEndsAsTheSignalWould) 
     // fork, so the child starts writing at once.
     const std::string contents(64u << 20, 'p');
 
-    const int watch = ::inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(::inotify_add_watch(watch, folder.path.c_str(), IN_CREATE), 0);
+    const CreationWatch watch(folder.path);
+    ASSERT_TRUE(watch.watching());
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -275,15 +273,8 @@ TEST_P(ReplaceFileWholeInterrupted, LeavesNothingBehindAndEndsAsTheSignalWould) 
         removeUnfinishedFilesOnSignals();
         ::_exit(replaceFileWhole(file.string(), contents) ? 1 : 0);
     }
-    // Waits for the hidden file's creation; a generous bound keeps a broken child from hanging
-    // the test run.
-    pollfd ready{watch, POLLIN, 0};
-    const bool created = ::poll(&ready, 1, 60'000) == 1;
-    ::kill(child, GetParam().signal);
     int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(watch);
-    ASSERT_TRUE(created);
+    ASSERT_TRUE(watch.signalOnCreation(child, GetParam().signal, status));
 
     if (GetParam().ignoredAtStart) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

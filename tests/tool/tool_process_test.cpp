@@ -1,8 +1,6 @@
 // Runs the built beamform program and looks at its exit code, stdout and stderr.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include <sstream>
 #include <utility>
 
+#include "creation_watch.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -269,9 +268,8 @@ TEST(BeamformProgram, AnInterruptedPictureLeavesNothingBehind) {
         const Folder folder;
         const auto file = folder.path / "beams.png";
         std::ofstream(file) << "old";
-        const int watch = ::inotify_init1(IN_CLOEXEC);
-        ASSERT_GE(watch, 0);
-        ASSERT_GE(::inotify_add_watch(watch, folder.path.c_str(), IN_CREATE), 0);
+        const CreationWatch watch(folder.path);
+        ASSERT_TRUE(watch.watching());
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -279,14 +277,8 @@ TEST(BeamformProgram, AnInterruptedPictureLeavesNothingBehind) {
                     "4096x4096", static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        // A generous bound: a program that never writes must not hang the test run.
-        pollfd ready{watch, POLLIN, 0};
-        const bool created = ::poll(&ready, 1, 120'000) == 1;
-        ::kill(child, signal);
         int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(watch);
-        ASSERT_TRUE(created) << "no file was made";
+        ASSERT_TRUE(watch.signalOnCreation(child, signal, status)) << "no file was made";
         if (WIFEXITED(status)) {
             std::printf("signal %d came after the write: nothing to learn\n", signal);
             continue;
