@@ -103,11 +103,11 @@ BENCHMARK(BM_ExportBeamChart)
 // console, run one "calcul", lay the chart out at 1600 x 1000 and encode it (PNG, SVG), or the
 // whole window (PNG).
 void BM_ToolPicture(benchmark::State& state) {
-    ToolRequest request;
-    request.command =
-        state.range(0) == 2 ? ToolRequest::Command::Snapshot : ToolRequest::Command::Plot;
+    ConsolePicture request;
+    request.subject =
+        state.range(0) == 2 ? ConsolePicture::Subject::Window : ConsolePicture::Subject::Beams;
     request.format =
-        state.range(0) == 1 ? ToolRequest::PictureFormat::Svg : ToolRequest::PictureFormat::Png;
+        state.range(0) == 1 ? ConsolePicture::Format::Svg : ConsolePicture::Format::Png;
     for (auto _ : state) {
         const PictureOutcome picture = renderConsolePicture(request);
         if (!picture.failure.empty()) {

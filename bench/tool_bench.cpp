@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "beamform/csv_port.h"
-#include "beamform/text_output.h"
 #include "beamform/tool_run.h"
 #include "engine/beamforming_engine.h"
+#include "io/text_output.h"
 
 namespace {
 

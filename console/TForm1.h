@@ -3,10 +3,10 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "beamform/console_setup.h"
 #include "chart_port_adapter.h"
 #include "console_options.h"
 #include "engine/operator_settings.h"
+#include "io/console_setup.h"
 #include "ui_TForm1.h"
 #include "window_geometry.h"
 

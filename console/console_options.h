@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "beamform/console_setup.h"
+#include "io/console_setup.h"
 #include "window_geometry.h"
 
 // What the console's own command line asks for. Qt's options (-platform, -style, ...) are not

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "beamform/argument_text.h"
+#include "io/argument_text.h"
 #include "io/printable_text.h"
 
 namespace {

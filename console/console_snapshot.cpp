@@ -37,13 +37,14 @@ std::unique_ptr<QApplication> makeApplicationIfNone() {
     return std::make_unique<QApplication>(argc, argv);
 }
 
-XYPlot& chartOf(TForm1& form, ToolRequest::PlotChart chart) {
+XYPlot& chartOf(TForm1& form, ConsolePicture::Subject chart) {
     switch (chart) {
-        case ToolRequest::PlotChart::Envelope:
+        case ConsolePicture::Subject::Envelope:
             return *form.iXYPlot2;
-        case ToolRequest::PlotChart::Polar:
+        case ConsolePicture::Subject::Polar:
             return *form.iXYPlot3;
-        case ToolRequest::PlotChart::Beams:
+        case ConsolePicture::Subject::Beams:
+        case ConsolePicture::Subject::Window:
             break;
     }
     return *form.iXYPlot1;
@@ -83,7 +84,7 @@ PictureOutcome snapshot(TForm1& form, double scale) {
 // needs it, instead of shrinking to specks on a large plot. Where the picture is smaller than
 // the chart can be laid out, the layout keeps the picture's shape at the chart's smallest size
 // and the drawing is scaled down, alike in both directions.
-PictureOutcome chartPicture(XYPlot& plot, const ToolRequest& request) {
+PictureOutcome chartPicture(XYPlot& plot, const ConsolePicture& request) {
     const QSizeF wanted(request.width, request.height);
     const QSize design = plot.size();
     const QSize smallest = plot.minimumSizeHint();
@@ -96,7 +97,7 @@ PictureOutcome chartPicture(XYPlot& plot, const ToolRequest& request) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     const QSize pixels(request.width, request.height);
-    if (request.format == ToolRequest::PictureFormat::Svg) {
+    if (request.format == ConsolePicture::Format::Svg) {
         return encoded(plot.svgPicture(pixels).toStdString());
     }
     return encoded(pngBytes(plot.picture(pixels)));
@@ -104,7 +105,7 @@ PictureOutcome chartPicture(XYPlot& plot, const ToolRequest& request) {
 
 }  // namespace
 
-PictureOutcome renderConsolePicture(const ToolRequest& request) {
+PictureOutcome renderConsolePicture(const ConsolePicture& request) {
     const std::unique_ptr<QApplication> ownApplication = makeApplicationIfNone();
     // The picture shows the console as it starts: its look, its language.
     if (ownApplication) {
@@ -130,6 +131,6 @@ PictureOutcome renderConsolePicture(const ToolRequest& request) {
         form.calcul();
     }
     if (!watch.wait(kFlushTimeoutMs)) return {{}, "the charts did not draw"};
-    if (request.command == ToolRequest::Command::Snapshot) return snapshot(form, request.scale);
-    return chartPicture(chartOf(form, request.chart), request);
+    if (request.subject == ConsolePicture::Subject::Window) return snapshot(form, request.scale);
+    return chartPicture(chartOf(form, request.subject), request);
 }

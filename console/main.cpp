@@ -6,7 +6,6 @@
 
 #include "TDeviceSelector.h"
 #include "TForm1.h"
-#include "beamform/text_output.h"
 #include "beamformer_application.h"
 #include "console_look.h"
 #include "console_options.h"
@@ -15,6 +14,7 @@
 #include "display_opening.h"
 #include "instrument_accessibility.h"
 #include "instrument_fonts.h"
+#include "io/text_output.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "window_geometry.h"
 
-#include "beamform/argument_text.h"
+#include "io/argument_text.h"
 
 namespace {
 

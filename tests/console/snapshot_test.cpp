@@ -24,10 +24,8 @@ QImage imageOf(const PictureOutcome& picture) {
     return image;
 }
 
-ToolRequest snapshotRequest() {
-    ToolRequest request;
-    request.command = ToolRequest::Command::Snapshot;
-    return request;
+ConsolePicture snapshotRequest() {
+    return ConsolePicture{};  // the whole window
 }
 
 TEST(ConsoleSnapshot, ManualSnapshotIsThePictureOfTheWholeWindow) {
@@ -56,7 +54,7 @@ TEST(ConsoleSnapshot, ScaleResizesTheWholePicture) {
     const QImage one = imageOf(renderConsolePicture(snapshotRequest()));
     for (const double scale : {0.5, 1.5}) {
         SCOPED_TRACE(scale);
-        ToolRequest request = snapshotRequest();
+        ConsolePicture request = snapshotRequest();
         request.scale = scale;
         const QImage scaled = imageOf(renderConsolePicture(request));
         ASSERT_EQ(scaled.size(), windowSize() * scale);
@@ -70,7 +68,7 @@ TEST(ConsoleSnapshot, ScaleResizesTheWholePicture) {
 }
 
 TEST(ConsoleSnapshot, ScanSnapshotDiffersFromTheManualOne) {
-    ToolRequest request = snapshotRequest();
+    ConsolePicture request = snapshotRequest();
     request.setup.target = 30.0;
     request.setup.jammer = 35.0;
     const QImage manual = imageOf(renderConsolePicture(request));
@@ -83,7 +81,7 @@ TEST(ConsoleSnapshot, ScanSnapshotDiffersFromTheManualOne) {
 }
 
 struct PlotCase {
-    ToolRequest::PlotChart chart;
+    ConsolePicture::Subject chart;
     int width, height;
     const char* title;
 };
@@ -93,9 +91,8 @@ class ChartPicture : public ::testing::TestWithParam<PlotCase> {};
 // Each chart alone, at exactly the asked pixels, as the console draws it: its title and its
 // dark plot area are there.
 TEST_P(ChartPicture, IsTheConsolesChartAtTheAskedSize) {
-    ToolRequest request;
-    request.command = ToolRequest::Command::Plot;
-    request.chart = GetParam().chart;
+    ConsolePicture request;
+    request.subject = GetParam().chart;
     request.width = GetParam().width;
     request.height = GetParam().height;
     const PictureOutcome png = renderConsolePicture(request);
@@ -109,7 +106,7 @@ TEST_P(ChartPicture, IsTheConsolesChartAtTheAskedSize) {
     }
     EXPECT_GT(dark, image.width() * image.height() / 2) << "the dark chart fills the picture";
 
-    request.format = ToolRequest::PictureFormat::Svg;
+    request.format = ConsolePicture::Format::Svg;
     const PictureOutcome svg = renderConsolePicture(request);
     ASSERT_EQ(svg.failure, "");
     EXPECT_NE(svg.bytes.find(std::string("<title>") + GetParam().title + "</title>"),
@@ -128,11 +125,11 @@ TEST_P(ChartPicture, IsTheConsolesChartAtTheAskedSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Charts, ChartPicture,
-    ::testing::Values(PlotCase{ToolRequest::PlotChart::Beams, 1600, 1000, "Beamforming FFT"},
-                      PlotCase{ToolRequest::PlotChart::Envelope, 300, 900,
+    ::testing::Values(PlotCase{ConsolePicture::Subject::Beams, 1600, 1000, "Beamforming FFT"},
+                      PlotCase{ConsolePicture::Subject::Envelope, 300, 900,
                                "Faisceau résultant beamformer"},
-                      PlotCase{ToolRequest::PlotChart::Polar, 64, 64, "Faisceau résultant"},
-                      PlotCase{ToolRequest::PlotChart::Beams, 64, 300, "Beamforming FFT"}));
+                      PlotCase{ConsolePicture::Subject::Polar, 64, 64, "Faisceau résultant"},
+                      PlotCase{ConsolePicture::Subject::Beams, 64, 300, "Beamforming FFT"}));
 
 TEST(ConsoleExecutable, StartsAndPaintsItsWindow) {
     QProcess process;

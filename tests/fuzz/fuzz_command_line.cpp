@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "beamform/command_line.h"
-#include "beamform/text_output.h"
 #include "beamform/tool_run.h"
 #include "console_options.h"
+#include "io/text_output.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "beamform/level_table.h"
-#include "beamform/text_output.h"
 #include "beamform/tool_run.h"
 #include "engine/beamforming_engine.h"
 #include "engine/recording_port.h"
+#include "io/text_output.h"
 #include "sector_selection.h"
 
 namespace {

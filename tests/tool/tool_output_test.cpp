@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "beamform/csv_port.h"
-#include "beamform/text_output.h"
 #include "beamform/tool_run.h"
 #include "engine/beamforming_engine.h"
 #include "engine/recording_port.h"
+#include "io/text_output.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "beamform/argument_text.h"
+#include "io/argument_text.h"
 #include "io/printable_text.h"
 
 namespace {

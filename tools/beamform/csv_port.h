@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "beamform/text_output.h"
 #include "engine/chart_port.h"
+#include "io/text_output.h"
 
 // The console's name of the chart, which the CSV's chart column carries: iXYPlot1, 2 or 3.
 std::string_view csvChartName(Chart chart);

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "beamform/command_line.h"
-#include "beamform/text_output.h"
 #include "beamform/tool_run.h"
 #include "console_snapshot.h"
 #include "io/printable_text.h"
+#include "io/text_output.h"
 #include "io/whole_file_replacement.h"
 
 namespace {
@@ -21,9 +21,34 @@ int failed(const std::string& why) {
     return 1;
 }
 
+// What plot and snapshot ask the console to draw.
+ConsolePicture pictureOf(const ToolRequest& request) {
+    ConsolePicture picture;
+    using Subject = ConsolePicture::Subject;
+    if (request.command == ToolRequest::Command::Snapshot) {
+        picture.subject = Subject::Window;
+    } else if (request.chart == ToolRequest::PlotChart::Envelope) {
+        picture.subject = Subject::Envelope;
+    } else if (request.chart == ToolRequest::PlotChart::Polar) {
+        picture.subject = Subject::Polar;
+    } else {
+        picture.subject = Subject::Beams;
+    }
+    picture.format = request.format == ToolRequest::PictureFormat::Svg
+                         ? ConsolePicture::Format::Svg
+                         : ConsolePicture::Format::Png;
+    picture.setup = request.setup;
+    picture.scan = request.scan;
+    picture.cycles = request.cycles;
+    picture.width = request.width;
+    picture.height = request.height;
+    picture.scale = request.scale;
+    return picture;
+}
+
 // plot and snapshot: the picture is made whole in memory, then replaces the file at once.
 int writePicture(const ToolRequest& request) {
-    const PictureOutcome picture = renderConsolePicture(request);
+    const PictureOutcome picture = renderConsolePicture(pictureOf(request));
     if (!picture.failure.empty()) {
         return failed(picture.failure + ", nothing written to " + request.file);
     }

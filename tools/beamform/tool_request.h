@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "beamform/console_setup.h"
+#include "io/console_setup.h"
 
 // One invocation of the beamform tool, as parsed from its command line.
 struct ToolRequest {

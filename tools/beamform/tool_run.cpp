@@ -5,8 +5,8 @@
 #include "beamform/csv_port.h"
 #include "beamform/level_table.h"
 #include "beamform/summary.h"
-#include "beamform/text_output.h"
 #include "engine/beamforming_engine.h"
+#include "io/text_output.h"
 #include "sector_selection.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "beamform/console_setup.h"
+#include "io/console_setup.h"
 
-#include "beamform/argument_text.h"
+#include "io/argument_text.h"
 
 namespace {
 

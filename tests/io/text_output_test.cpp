@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "beamform/text_output.h"
+#include "io/text_output.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "beamform/text_output.h"
+#include "io/text_output.h"
 
 #include <poll.h>
 #include <unistd.h>
