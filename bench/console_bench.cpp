@@ -15,11 +15,11 @@
 #include <memory>
 #include <string>
 
-#include "TForm1.h"
-#include "console_snapshot.h"
-#include "instrument_fonts.h"
-#include "xy_plot/chart_flush_watch.h"
-#include "xy_plot/xy_plot.h"
+#include "console/TForm1.h"
+#include "console/console_snapshot.h"
+#include "instruments/instrument_fonts.h"
+#include "instruments/xy_plot/chart_flush_watch.h"
+#include "instruments/xy_plot/xy_plot.h"
 
 namespace {
 

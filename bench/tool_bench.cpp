@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "beamform/csv_port.h"
-#include "beamform/tool_run.h"
 #include "engine/beamforming_engine.h"
 #include "io/text_output.h"
+#include "tools/beamform/csv_port.h"
+#include "tools/beamform/tool_run.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TDeviceSelector.h"
+#include "console/TDeviceSelector.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "console/TForm1.h"
 
 #include <QImage>
 #include <QKeySequence>
@@ -8,14 +8,14 @@
 #include <QWindow>
 #include <stdexcept>
 
-#include "TDeviceSelector.h"
-#include "beamformer_application.h"
-#include "chart_setup.h"
+#include "console/TDeviceSelector.h"
+#include "console/beamformer_application.h"
+#include "console/chart_setup.h"
+#include "console/led_matrix_lamp_adapter.h"
+#include "console/weighting_tips.h"
+#include "console/window_placement.h"
 #include "engine/beamforming_engine.h"
-#include "led_matrix_lamp_adapter.h"
-#include "sector_selection.h"
-#include "weighting_tips.h"
-#include "window_placement.h"
+#include "engine/sector_selection.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "chart_port_adapter.h"
-#include "console_options.h"
+#include "console/chart_port_adapter.h"
+#include "console/console_options.h"
+#include "console/window_geometry.h"
 #include "engine/operator_settings.h"
 #include "io/console_setup.h"
 #include "ui_TForm1.h"
-#include "window_geometry.h"
 
 class BeamformingEngine;
 class LedMatrixLampAdapter;

@@ -1,10 +1,10 @@
-#include "beamformer_application.h"
+#include "console/beamformer_application.h"
 
 #include <QMessageBox>
 #include <iostream>
 #include <utility>
 
-#include "printable_qstring.h"
+#include "instruments/printable_qstring.h"
 
 namespace {
 

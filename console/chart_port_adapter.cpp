@@ -1,6 +1,6 @@
-#include "chart_port_adapter.h"
+#include "console/chart_port_adapter.h"
 
-#include "xy_plot/xy_plot.h"
+#include "instruments/xy_plot/xy_plot.h"
 
 ChartPortAdapter::ChartPortAdapter(XYPlot& beamPatterns, XYPlot& envelope, XYPlot& polarTrace)
     : plots_{&beamPatterns, &envelope, &polarTrace} {}

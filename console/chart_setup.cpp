@@ -1,4 +1,4 @@
-#include "chart_setup.h"
+#include "console/chart_setup.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -9,7 +9,7 @@
 #include <span>
 
 #include "engine/beamforming_engine.h"
-#include "xy_plot/xy_plot.h"
+#include "instruments/xy_plot/xy_plot.h"
 
 namespace {
 

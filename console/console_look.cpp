@@ -1,4 +1,4 @@
-#include "console_look.h"
+#include "console/console_look.h"
 
 #include <QApplication>
 #include <QPainter>

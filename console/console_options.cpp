@@ -1,12 +1,12 @@
-#include "console_options.h"
+#include "console/console_options.h"
 
 #include <cstring>
 #include <string_view>
 #include <vector>
 
-#include "console_scale.h"
+#include "console/console_scale.h"
+#include "console/qt_options.h"
 #include "io/printable_text.h"
-#include "qt_options.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "console/window_geometry.h"
 #include "io/console_setup.h"
-#include "window_geometry.h"
 
 // What the console's own command line asks for. Qt's options (-platform, -style, ...) are not
 // ours: they stay in argv for the application object to take.

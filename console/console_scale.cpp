@@ -1,4 +1,4 @@
-#include "console_scale.h"
+#include "console/console_scale.h"
 
 #include <charconv>
 #include <cstdlib>

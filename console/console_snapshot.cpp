@@ -1,4 +1,4 @@
-#include "console_snapshot.h"
+#include "console/console_snapshot.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -11,11 +11,11 @@
 #include <iostream>
 #include <memory>
 
-#include "TForm1.h"
-#include "console_look.h"
-#include "console_translations.h"
-#include "instrument_fonts.h"
-#include "xy_plot/chart_flush_watch.h"
+#include "console/TForm1.h"
+#include "console/console_look.h"
+#include "console/console_translations.h"
+#include "instruments/instrument_fonts.h"
+#include "instruments/xy_plot/chart_flush_watch.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "console_translations.h"
+#include "console/console_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "console_options.h"
+#include "console/console_options.h"
 
 class QCoreApplication;
 

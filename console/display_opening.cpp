@@ -1,12 +1,12 @@
-#include "display_opening.h"
+#include "console/display_opening.h"
 
 #include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
+#include "console/qt_options.h"
 #include "io/printable_text.h"
-#include "qt_options.h"
 
 struct DisplayOpening::Held {
     QtMsgType type;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sector_selection.h"
+#include "engine/sector_selection.h"
 
 class LedMatrix;
 

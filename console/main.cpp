@@ -4,16 +4,16 @@
 #include <exception>
 #include <iostream>
 
-#include "TDeviceSelector.h"
-#include "TForm1.h"
-#include "beamformer_application.h"
-#include "console_look.h"
-#include "console_options.h"
-#include "console_scale.h"
-#include "console_translations.h"
-#include "display_opening.h"
-#include "instrument_accessibility.h"
-#include "instrument_fonts.h"
+#include "console/TDeviceSelector.h"
+#include "console/TForm1.h"
+#include "console/beamformer_application.h"
+#include "console/console_look.h"
+#include "console/console_options.h"
+#include "console/console_scale.h"
+#include "console/console_translations.h"
+#include "console/display_opening.h"
+#include "instruments/instrument_accessibility.h"
+#include "instruments/instrument_fonts.h"
 #include "io/text_output.h"
 
 namespace {

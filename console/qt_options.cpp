@@ -1,4 +1,4 @@
-#include "qt_options.h"
+#include "console/qt_options.h"
 
 #include <algorithm>
 #include <array>

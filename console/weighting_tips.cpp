@@ -1,10 +1,10 @@
-#include "weighting_tips.h"
+#include "console/weighting_tips.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QString>
 
-#include "slider_value_tip.h"
+#include "instruments/slider_value_tip.h"
 
 void addWeightingTips(QScrollBar& amplitude, QScrollBar& phase, int beamNumber) {
     // Positions -100..0 weigh 1.0..0.0, as the computation reads them.

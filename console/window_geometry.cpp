@@ -1,4 +1,4 @@
-#include "window_geometry.h"
+#include "console/window_geometry.h"
 
 #include "io/argument_text.h"
 

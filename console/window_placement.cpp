@@ -1,4 +1,4 @@
-#include "window_placement.h"
+#include "console/window_placement.h"
 
 #include <algorithm>
 #include <cstdint>

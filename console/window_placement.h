@@ -6,7 +6,7 @@
 #include <QSize>
 #include <optional>
 
-#include "window_geometry.h"
+#include "console/window_geometry.h"
 
 // Where the main window goes: the size and place asked for, else the design's size, and in any
 // case on the screen with its frame, so that the title bar and the menu can be reached. A size

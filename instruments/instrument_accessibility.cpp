@@ -1,15 +1,15 @@
-#include "instrument_accessibility.h"
+#include "instruments/instrument_accessibility.h"
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QStringList>
 #include <algorithm>
 
-#include "knob.h"
-#include "led_matrix.h"
-#include "switch_rocker.h"
-#include "xy_plot/xy_plot.h"
-#include "xy_plot/xy_plot_view.h"
+#include "instruments/knob.h"
+#include "instruments/led_matrix.h"
+#include "instruments/switch_rocker.h"
+#include "instruments/xy_plot/xy_plot.h"
+#include "instruments/xy_plot/xy_plot_view.h"
 
 namespace {
 

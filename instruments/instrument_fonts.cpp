@@ -1,4 +1,4 @@
-#include "instrument_fonts.h"
+#include "instruments/instrument_fonts.h"
 
 #include <QFile>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "knob.h"
+#include "instruments/knob.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "knob_geometry.h"
-#include "pixel_font.h"
-#include "scale_ticks.h"
+#include "instruments/knob_geometry.h"
+#include "instruments/pixel_font.h"
+#include "instruments/scale_ticks.h"
 
 namespace {
 

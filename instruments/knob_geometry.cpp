@@ -1,10 +1,10 @@
-#include "knob_geometry.h"
+#include "instruments/knob_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "scale_ticks.h"
+#include "instruments/scale_ticks.h"
 
 namespace {
 constexpr double kDegree = std::numbers::pi / 180.0;

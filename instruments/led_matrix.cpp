@@ -1,4 +1,4 @@
-#include "led_matrix.h"
+#include "instruments/led_matrix.h"
 
 #include <QAccessible>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "printable_qstring.h"
+#include "instruments/printable_qstring.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scale_ticks.h"
+#include "instruments/scale_ticks.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "switch_rocker.h"
+#include "instruments/switch_rocker.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

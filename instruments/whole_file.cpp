@@ -1,4 +1,4 @@
-#include "whole_file.h"
+#include "instruments/whole_file.h"
 
 #include <QBuffer>
 #include <QByteArray>

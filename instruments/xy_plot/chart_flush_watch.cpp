@@ -1,10 +1,10 @@
-#include "chart_flush_watch.h"
+#include "instruments/xy_plot/chart_flush_watch.h"
 
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 
-#include "xy_plot.h"
+#include "instruments/xy_plot/xy_plot.h"
 
 ChartFlushWatch::ChartFlushWatch(std::initializer_list<XYPlot*> plots)
     : flushed_(plots.size(), false) {

@@ -1,4 +1,4 @@
-#include "xy_plot.h"
+#include "instruments/xy_plot/xy_plot.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -24,18 +24,18 @@
 #include <utility>
 #include <vector>
 
-#include "printable_qstring.h"
-#include "scale_ticks.h"
-#include "whole_file.h"
-#include "xy_plot_axis.h"
-#include "xy_plot_csv.h"
-#include "xy_plot_edit_dialog.h"
-#include "xy_plot_legend.h"
-#include "xy_plot_save_dialog.h"
-#include "xy_plot_style.h"
-#include "xy_plot_text.h"
-#include "xy_plot_toolbar.h"
-#include "xy_plot_view.h"
+#include "instruments/printable_qstring.h"
+#include "instruments/scale_ticks.h"
+#include "instruments/whole_file.h"
+#include "instruments/xy_plot/xy_plot_axis.h"
+#include "instruments/xy_plot/xy_plot_csv.h"
+#include "instruments/xy_plot/xy_plot_edit_dialog.h"
+#include "instruments/xy_plot/xy_plot_legend.h"
+#include "instruments/xy_plot/xy_plot_save_dialog.h"
+#include "instruments/xy_plot/xy_plot_style.h"
+#include "instruments/xy_plot/xy_plot_text.h"
+#include "instruments/xy_plot/xy_plot_toolbar.h"
+#include "instruments/xy_plot/xy_plot_view.h"
 
 // A channel and the series that draws it. The series lags the channel until the next flush (or
 // for as long as the plot is paused), so the two are kept side by side.

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "xy_plot_axis.h"
-#include "xy_plot_channel.h"
-#include "xy_plot_readout.h"
+#include "instruments/xy_plot/xy_plot_axis.h"
+#include "instruments/xy_plot/xy_plot_channel.h"
+#include "instruments/xy_plot/xy_plot_readout.h"
 
 class QAction;
 class QChart;

@@ -1,4 +1,4 @@
-#include "xy_plot_axis.h"
+#include "instruments/xy_plot/xy_plot_axis.h"
 
 #include <QCategoryAxis>
 #include <QFontMetricsF>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "scale_ticks.h"
+#include "instruments/scale_ticks.h"
 
 namespace {
 

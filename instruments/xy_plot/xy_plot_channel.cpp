@@ -1,11 +1,11 @@
-#include "xy_plot_channel.h"
+#include "instruments/xy_plot/xy_plot_channel.h"
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
 
-#include "xy_plot_text.h"
+#include "instruments/xy_plot/xy_plot_text.h"
 
 XYPlotChannel::XYPlotChannel(const QString& name, QObject* parent)
     : QObject(parent), name_(name), title_(boundedPlotText(name)) {}

@@ -1,4 +1,4 @@
-#include "xy_plot_csv.h"
+#include "instruments/xy_plot/xy_plot_csv.h"
 
 #include <QByteArray>
 #include <QIODevice>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "xy_plot_readout.h"
+#include "instruments/xy_plot/xy_plot_readout.h"
 
 class QIODevice;
 

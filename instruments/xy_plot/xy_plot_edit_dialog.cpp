@@ -1,4 +1,4 @@
-#include "xy_plot_edit_dialog.h"
+#include "instruments/xy_plot/xy_plot_edit_dialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "xy_plot_text.h"
+#include "instruments/xy_plot/xy_plot_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "xy_plot_icons.h"
+#include "instruments/xy_plot/xy_plot_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "xy_plot_legend.h"
+#include "instruments/xy_plot/xy_plot_legend.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "xy_plot_save_dialog.h"
+#include "instruments/xy_plot/xy_plot_save_dialog.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 #include <array>
 
-#include "printable_qstring.h"
+#include "instruments/printable_qstring.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "xy_plot_style.h"
+#include "instruments/xy_plot/xy_plot_style.h"
 
 #include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
 
-#include "pixel_font.h"
+#include "instruments/pixel_font.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "xy_plot_text.h"
+#include "instruments/xy_plot/xy_plot_text.h"
 
 QString boundedPlotText(const QString& text) {
     if (text.size() <= kXYPlotTextLimit) return text;

@@ -1,8 +1,8 @@
-#include "xy_plot_toolbar.h"
+#include "instruments/xy_plot/xy_plot_toolbar.h"
 
 #include <QToolButton>
 
-#include "xy_plot_icons.h"
+#include "instruments/xy_plot/xy_plot_icons.h"
 
 namespace {
 

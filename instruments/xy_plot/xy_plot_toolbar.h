@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "xy_plot.h"
+#include "instruments/xy_plot/xy_plot.h"
 
 class QToolButton;
 

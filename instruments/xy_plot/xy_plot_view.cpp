@@ -1,4 +1,4 @@
-#include "xy_plot_view.h"
+#include "instruments/xy_plot/xy_plot_view.h"
 
 #include <QChart>
 #include <QFontMetricsF>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pixel_font.h"
+#include "instruments/pixel_font.h"
 
 namespace {
 

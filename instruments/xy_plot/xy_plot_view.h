@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "xy_plot_legend.h"
+#include "instruments/xy_plot/xy_plot_legend.h"
 
 // The chart view of an XYPlot. On top of what Qt Charts draws it paints the legend, the data
 // cursor with its readout, the zoom box while it is dragged and a status tag; it turns mouse drags

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <set>
 
-#include "beamform/level_table.h"
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
+#include "tools/beamform/level_table.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The console speaks one language: French by default, English on request; the design's own
 // texts stay as designed in French, English ones included.
-#include "console_translations.h"
+#include "console/console_translations.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "TDeviceSelector.h"
-#include "TForm1.h"
+#include "console/TDeviceSelector.h"
+#include "console/TForm1.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The console looks as designed whatever the desktop's palette says.
-#include "console_look.h"
+#include "console/console_look.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "TForm1.h"
+#include "console/TForm1.h"
 
 namespace {
 

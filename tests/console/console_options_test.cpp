@@ -1,6 +1,6 @@
 // The console's own command line: --zoom, --lang, --help, the window's geometry; Qt's options
 // pass through untouched, anything else is refused before any display is opened.
-#include "console_options.h"
+#include "console/console_options.h"
 
 #include <gtest/gtest.h>
 

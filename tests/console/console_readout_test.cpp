@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "form_fixture.h"
-#include "xy_plot/xy_plot_view.h"
+#include "instruments/xy_plot/xy_plot_view.h"
+#include "tests/support/form_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The scale the console is drawn at, as --zoom and QT_SCALE_FACTOR write it: from 1 to 3, the
 // range its design holds in.
-#include "console_scale.h"
+#include "console/console_scale.h"
 
 #include <gtest/gtest.h>
 

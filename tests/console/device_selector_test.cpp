@@ -12,7 +12,7 @@
 #include <ostream>
 #include <string>
 
-#include "TDeviceSelector.h"
+#include "console/TDeviceSelector.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QAccessibleValueInterface>
 #include <QTest>
 
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 namespace {
 

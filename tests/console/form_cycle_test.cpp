@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "engine/beamforming_engine.h"
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 namespace {
 

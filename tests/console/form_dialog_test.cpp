@@ -5,10 +5,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "TDeviceSelector.h"
-#include "captured_errors.h"
+#include "console/TDeviceSelector.h"
 #include "engine/beamforming_engine.h"
-#include "form_fixture.h"
+#include "tests/support/captured_errors.h"
+#include "tests/support/form_fixture.h"
 
 namespace {
 

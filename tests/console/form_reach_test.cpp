@@ -13,7 +13,7 @@
 #include <ostream>
 #include <vector>
 
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 namespace {
 

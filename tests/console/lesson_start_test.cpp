@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "beamform/command_line.h"
-#include "console_options.h"
+#include "console/console_options.h"
 #include "engine/beamforming_engine.h"
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
+#include "tools/beamform/command_line.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "console_snapshot.h"
-#include "form_fixture.h"
+#include "console/console_snapshot.h"
+#include "tests/support/form_fixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "window_geometry.h"
-#include "window_placement.h"
+#include "console/window_geometry.h"
+#include "console/window_placement.h"
 
 namespace {
 

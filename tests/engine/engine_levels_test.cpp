@@ -8,7 +8,7 @@
 
 #include "engine/beamforming_engine.h"
 #include "engine/recording_port.h"
-#include "reference_dft.h"
+#include "tests/engine/reference_dft.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/fft.h"
 #include "engine/literal_fft.h"
-#include "reference_dft.h"
+#include "tests/engine/reference_dft.h"
 
 namespace {
 

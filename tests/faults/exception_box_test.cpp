@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "beamformer_application.h"
-#include "captured_errors.h"
-#include "error_box_closer.h"
-#include "unruly_characters.h"
+#include "console/beamformer_application.h"
+#include "tests/support/captured_errors.h"
+#include "tests/support/error_box_closer.h"
+#include "tests/support/unruly_characters.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "captured_errors.h"
 #include "engine/beamforming_engine.h"
-#include "error_box_closer.h"
-#include "form_fixture.h"
-#include "xy_plot/chart_flush_watch.h"
+#include "instruments/xy_plot/chart_flush_watch.h"
+#include "tests/support/captured_errors.h"
+#include "tests/support/error_box_closer.h"
+#include "tests/support/form_fixture.h"
 
 namespace {
 

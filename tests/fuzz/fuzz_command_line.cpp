@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "beamform/command_line.h"
-#include "beamform/tool_run.h"
-#include "console_options.h"
+#include "console/console_options.h"
 #include "io/text_output.h"
+#include "tools/beamform/command_line.h"
+#include "tools/beamform/tool_run.h"
 
 namespace {
 

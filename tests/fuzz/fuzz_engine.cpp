@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "engine/beamforming_engine.h"
-#include "sector_selection.h"
+#include "engine/sector_selection.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <numbers>
 
-#include "instrument_fonts.h"
-#include "knob.h"
-#include "led_matrix.h"
-#include "switch_rocker.h"
-#include "xy_plot/xy_plot.h"
+#include "instruments/instrument_fonts.h"
+#include "instruments/knob.h"
+#include "instruments/led_matrix.h"
+#include "instruments/switch_rocker.h"
+#include "instruments/xy_plot/xy_plot.h"
 
 namespace {
 

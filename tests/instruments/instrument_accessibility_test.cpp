@@ -1,6 +1,6 @@
 // What assistive technology reads from the instruments: role, name, value, and the actions it
 // may take on the operator's behalf.
-#include "instrument_accessibility.h"
+#include "instruments/instrument_accessibility.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <QSignalSpy>
 #include <memory>
 
-#include "knob.h"
-#include "led_matrix.h"
-#include "switch_rocker.h"
-#include "xy_plot/xy_plot.h"
+#include "instruments/knob.h"
+#include "instruments/led_matrix.h"
+#include "instruments/switch_rocker.h"
+#include "instruments/xy_plot/xy_plot.h"
 
 namespace {
 

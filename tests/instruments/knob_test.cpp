@@ -1,4 +1,4 @@
-#include "knob.h"
+#include "instruments/knob.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <functional>
 #include <ostream>
 
-#include "knob_geometry.h"
-#include "scale_ticks.h"
+#include "instruments/knob_geometry.h"
+#include "instruments/scale_ticks.h"
 
 // Readable names for the parameterized cases.
 void PrintTo(const QSize& size, std::ostream* os) {

@@ -1,4 +1,4 @@
-#include "slider_value_tip.h"
+#include "instruments/slider_value_tip.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "xy_plot/xy_plot_axis.h"
+#include "instruments/xy_plot/xy_plot_axis.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <ostream>
 
-#include "legible_scale.h"
+#include "tests/support/legible_scale.h"
 
 namespace {
 

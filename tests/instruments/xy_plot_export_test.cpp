@@ -17,9 +17,9 @@
 #include <QTest>
 #include <ostream>
 
-#include "answer_modal.h"
-#include "xy_plot/xy_plot.h"
-#include "xy_plot_fixture.h"
+#include "instruments/xy_plot/xy_plot.h"
+#include "tests/instruments/xy_plot_fixture.h"
+#include "tests/support/answer_modal.h"
 
 namespace {
 

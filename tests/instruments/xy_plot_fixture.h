@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "xy_plot/xy_plot.h"
-#include "xy_plot/xy_plot_view.h"
+#include "instruments/xy_plot/xy_plot.h"
+#include "instruments/xy_plot/xy_plot_view.h"
 
 // A chart the size and shape of the console's beam chart, and what the tests do to it.
 

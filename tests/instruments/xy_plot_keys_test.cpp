@@ -13,9 +13,9 @@
 #include <ostream>
 #include <vector>
 
-#include "answer_modal.h"
-#include "xy_plot/xy_plot.h"
-#include "xy_plot/xy_plot_save_dialog.h"
+#include "instruments/xy_plot/xy_plot.h"
+#include "instruments/xy_plot/xy_plot_save_dialog.h"
+#include "tests/support/answer_modal.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <ostream>
 #include <string>
 
-#include "xy_plot/xy_plot.h"
-#include "xy_plot/xy_plot_view.h"
-#include "xy_plot_fixture.h"
+#include "instruments/xy_plot/xy_plot.h"
+#include "instruments/xy_plot/xy_plot_view.h"
+#include "tests/instruments/xy_plot_fixture.h"
 
 namespace {
 

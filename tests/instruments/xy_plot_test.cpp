@@ -1,4 +1,4 @@
-#include "xy_plot/xy_plot.h"
+#include "instruments/xy_plot/xy_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +42,13 @@
 #include <string>
 #include <utility>
 
-#include "answer_modal.h"
-#include "legible_scale.h"
-#include "unruly_characters.h"
-#include "xy_plot/xy_plot_save_dialog.h"
-#include "xy_plot/xy_plot_text.h"
-#include "xy_plot/xy_plot_view.h"
-#include "xy_plot_fixture.h"
+#include "instruments/xy_plot/xy_plot_save_dialog.h"
+#include "instruments/xy_plot/xy_plot_text.h"
+#include "instruments/xy_plot/xy_plot_view.h"
+#include "tests/instruments/xy_plot_fixture.h"
+#include "tests/support/answer_modal.h"
+#include "tests/support/legible_scale.h"
+#include "tests/support/unruly_characters.h"
 
 namespace {
 

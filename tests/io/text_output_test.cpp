@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "io/text_output.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "creation_watch.h"
-#include "scratch_folder.h"
+#include "tests/support/creation_watch.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

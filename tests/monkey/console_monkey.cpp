@@ -1,4 +1,4 @@
-#include "console_monkey.h"
+#include "tests/monkey/console_monkey.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

@@ -15,14 +15,14 @@
 #include <cstdio>
 #include <string>
 
-#include "TDeviceSelector.h"
-#include "captured_errors.h"
-#include "console_monkey.h"
-#include "form_fixture.h"
-#include "legible_scale.h"
-#include "run_environment.h"
-#include "stall_watchdog.h"
-#include "xy_plot/chart_flush_watch.h"
+#include "console/TDeviceSelector.h"
+#include "instruments/xy_plot/chart_flush_watch.h"
+#include "tests/monkey/console_monkey.h"
+#include "tests/monkey/stall_watchdog.h"
+#include "tests/support/captured_errors.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/legible_scale.h"
+#include "tests/support/run_environment.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "stall_watchdog.h"
+#include "tests/monkey/stall_watchdog.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "run_environment.h"
+#include "tests/support/run_environment.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include <random>
 #include <string>
 
-#include "TDeviceSelector.h"
+#include "console/TDeviceSelector.h"
 #include "engine/beamforming_engine.h"
-#include "form_fixture.h"
-#include "run_environment.h"
-#include "sector_selection.h"
-#include "xy_plot/chart_flush_watch.h"
+#include "engine/sector_selection.h"
+#include "instruments/xy_plot/chart_flush_watch.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/run_environment.h"
 
 namespace {
 

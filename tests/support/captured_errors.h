@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "beamformer_application.h"
+#include "console/beamformer_application.h"
 
 // Replaces the exception box by a list of the messages it would show, for the length of one
 // test.

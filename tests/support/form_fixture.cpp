@@ -1,11 +1,11 @@
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 #include <QTest>
 #include <sstream>
 #include <string>
 
 #include "engine/beamforming_engine.h"
-#include "sector_selection.h"
+#include "engine/sector_selection.h"
 
 void FormTest::SetUp() {
     form.show();

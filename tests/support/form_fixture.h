@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "TForm1.h"
+#include "console/TForm1.h"
 #include "engine/chart_port.h"
 #include "engine/recording_port.h"
-#include "xy_plot/chart_flush_watch.h"
+#include "instruments/xy_plot/chart_flush_watch.h"
 
 // A shown main window, fresh for every test.
 class FormTest : public ::testing::Test {

@@ -8,12 +8,12 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-#include "instrument_accessibility.h"
-#include "instrument_fonts.h"
+#include "instruments/instrument_accessibility.h"
+#include "instruments/instrument_fonts.h"
 #ifdef CONSOLE_APPLICATION
-#include "beamformer_application.h"
-#include "console_look.h"
-#include "console_translations.h"
+#include "console/beamformer_application.h"
+#include "console/console_look.h"
+#include "console/console_translations.h"
 using TestApplication = BeamformerApplication;
 #else
 using TestApplication = QApplication;

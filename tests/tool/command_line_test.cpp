@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "beamform/command_line.h"
+#include "tools/beamform/command_line.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <optional>
 #include <sstream>
 
-#include "beamform/level_table.h"
-#include "beamform/tool_run.h"
 #include "engine/beamforming_engine.h"
 #include "engine/recording_port.h"
+#include "engine/sector_selection.h"
 #include "io/text_output.h"
-#include "sector_selection.h"
+#include "tools/beamform/level_table.h"
+#include "tools/beamform/tool_run.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <sstream>
 
-#include "beamform/csv_port.h"
-#include "beamform/tool_run.h"
 #include "engine/beamforming_engine.h"
 #include "engine/recording_port.h"
 #include "io/text_output.h"
+#include "tools/beamform/csv_port.h"
+#include "tools/beamform/tool_run.h"
 
 namespace {
 

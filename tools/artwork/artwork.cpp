@@ -26,7 +26,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "whole_file.h"
+#include "instruments/whole_file.h"
 
 namespace {
 

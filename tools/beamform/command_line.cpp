@@ -1,4 +1,4 @@
-#include "beamform/command_line.h"
+#include "tools/beamform/command_line.h"
 
 #include <cctype>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "beamform/tool_request.h"
+#include "tools/beamform/tool_request.h"
 
 // What the command line asks for: a run, the usage text, the version, or a refusal naming the
 // bad argument.

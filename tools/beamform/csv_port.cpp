@@ -1,4 +1,4 @@
-#include "beamform/csv_port.h"
+#include "tools/beamform/csv_port.h"
 
 #include <charconv>
 

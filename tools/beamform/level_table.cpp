@@ -1,8 +1,8 @@
-#include "beamform/level_table.h"
+#include "tools/beamform/level_table.h"
 
-#include "beamform/csv_port.h"
 #include "engine/beamforming_engine.h"
 #include "io/text_output.h"
+#include "tools/beamform/csv_port.h"
 
 std::string beamColumnTitle(int beam) {
     // The design capitalises the first title only.

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "beamform/command_line.h"
-#include "beamform/tool_run.h"
-#include "console_snapshot.h"
+#include "console/console_snapshot.h"
 #include "io/printable_text.h"
 #include "io/text_output.h"
 #include "io/whole_file_replacement.h"
+#include "tools/beamform/command_line.h"
+#include "tools/beamform/tool_run.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "beamform/summary.h"
+#include "tools/beamform/summary.h"
 
 #include <algorithm>
 #include <cmath>

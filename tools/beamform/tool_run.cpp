@@ -1,13 +1,13 @@
-#include "beamform/tool_run.h"
+#include "tools/beamform/tool_run.h"
 
 #include <memory>
 
-#include "beamform/csv_port.h"
-#include "beamform/level_table.h"
-#include "beamform/summary.h"
 #include "engine/beamforming_engine.h"
+#include "engine/sector_selection.h"
 #include "io/text_output.h"
-#include "sector_selection.h"
+#include "tools/beamform/csv_port.h"
+#include "tools/beamform/level_table.h"
+#include "tools/beamform/summary.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "beamform/tool_request.h"
+#include "tools/beamform/tool_request.h"
 
 class TextOutput;
 

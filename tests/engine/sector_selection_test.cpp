@@ -7,7 +7,7 @@
 
 #include "engine/beamforming_engine.h"
 #include "engine/recording_port.h"
-#include "sector_selection.h"
+#include "engine/sector_selection.h"
 
 namespace {
 

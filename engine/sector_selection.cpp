@@ -1,4 +1,4 @@
-#include "sector_selection.h"
+#include "engine/sector_selection.h"
 
 #include <algorithm>
 
