@@ -10,11 +10,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <utility>
 
-#include "creation_watch.h"
-#include "scratch_folder.h"
+#include "tests/support/creation_watch.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -285,10 +286,14 @@ TEST(BeamformProgram, AnInterruptedPictureLeavesNothingBehind) {
         }
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
         EXPECT_EQ(folder.files(), 1u) << "signal " << signal << " left a hidden file";
-        std::ifstream in(file);
-        std::string kept;
-        std::getline(in, kept);
-        EXPECT_EQ(kept, "old");
+        std::ifstream in(file, std::ios::binary);
+        const std::string kept{std::istreambuf_iterator<char>(in), {}};
+        if (kept == "old") continue;
+        // On a loaded machine the signal can land between the rename and the exit: the new
+        // picture is then in place, and it must be whole.
+        std::printf("signal %d came after the rename\n", signal);
+        EXPECT_TRUE(kept.starts_with("\x89PNG\r\n\x1a\n") && kept.ends_with("IEND\xae\x42\x60\x82"))
+            << "signal " << signal << " left a partial picture of " << kept.size() << " bytes";
     }
 }
 
