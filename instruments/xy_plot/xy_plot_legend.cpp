@@ -48,7 +48,7 @@ int XYPlotLegend::rowsPerColumn(double maxHeight) const {
     return std::max(1, fit);
 }
 
-QSizeF XYPlotLegend::size(double maxHeight) const {
+QSizeF XYPlotLegend::boxSize(double maxHeight) const {
     if (entries_.empty()) return {0.0, 0.0};
     const int n = static_cast<int>(entries_.size());
     const int rows = std::min(n, rowsPerColumn(maxHeight));

@@ -27,7 +27,7 @@ public:
     bool isEmpty() const { return entries_.empty(); }
     const std::vector<Entry>& entries() const { return entries_; }
     // The size the legend takes when given at most maxHeight pixels of height.
-    QSizeF size(double maxHeight) const;
+    QSizeF boxSize(double maxHeight) const;
     void paint(QPainter& painter, const QRectF& area) const;
     // The entry whose row holds a point given relative to the legend's top left, when it takes
     // the given size; -1 for none (the headers, the margins).

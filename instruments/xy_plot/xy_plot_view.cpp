@@ -40,7 +40,7 @@ double XYPlotView::legendRoom() const {
 
 QSizeF XYPlotView::legendSize() const {
     if (!legendShown_ || legend_.isEmpty()) return {0.0, 0.0};
-    return legend_.size(legendRoom());
+    return legend_.boxSize(legendRoom());
 }
 
 QRectF XYPlotView::legendRect() const {
