@@ -10,6 +10,7 @@
 #include "instruments/xy_plot/xy_plot_axis.h"
 #include "instruments/xy_plot/xy_plot_channel.h"
 #include "instruments/xy_plot/xy_plot_readout.h"
+#include "instruments/xy_plot/xy_plot_toolbar.h"
 
 class QAction;
 class QChart;
@@ -17,7 +18,6 @@ class QChartView;
 class QImage;
 class QIODevice;
 class QPaintDevice;
-class XYPlotToolbar;
 class XYPlotView;
 // PNG, SVG or CSV (xy_plot_save_dialog.h).
 enum class XYPlotFileFormat;
@@ -47,7 +47,7 @@ class XYPlot : public QWidget {
     Q_PROPERTY(bool legendVisible READ legendVisible WRITE setLegendVisible)
 
 public:
-    enum class Button { Resume, Pause, ZoomOut, ZoomIn, ZoomBox, Cursor, Edit, Copy, Save };
+    using Button = XYPlotButton;
 
     explicit XYPlot(QWidget* parent = nullptr);
     ~XYPlot() override;
