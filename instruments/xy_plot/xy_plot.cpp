@@ -48,7 +48,11 @@ struct XYPlot::Trace {
 
 // ---- Construction and design properties
 
-XYPlot::XYPlot(QWidget* parent) : QWidget(parent) {
+XYPlot::XYPlot(QWidget* parent)
+    : QWidget(parent),
+      // How deep a zoom may go depends on the room the axes give their labels.
+      zoom_([this](AxisSpan span) { return xAxis_->labelsFit(span); },
+            [this](AxisSpan span) { return yAxis_->labelsFit(span); }) {
     chart_ = new QChart;
     styleChart(chart_);
 
@@ -269,7 +273,7 @@ void XYPlot::flush() {
     if (!changed) return;
     // A zoomed view does not move, but the cursor readings still follow the new points;
     // a tracking view refreshes them as it fits the axes.
-    if (zoomed_) {
+    if (zoom_.isZoomed()) {
         updateZoomInButton();  // the full view, and so the deepest zoom, may have moved
         refreshDecorations();
     } else {
@@ -310,7 +314,7 @@ XYPlot::View XYPlot::fullView() const {
 }
 
 void XYPlot::fitAxes() {
-    if (zoomed_) return;
+    if (zoom_.isZoomed()) return;
     setView(fullView());
 }
 
@@ -321,6 +325,10 @@ void XYPlot::setView(const View& view) {
     passRangeToView();
     refreshDecorations();
     emit viewChanged();
+}
+
+XYPlot::View XYPlot::shownView() const {
+    return {xAxis_->span(), yAxis_->span()};
 }
 
 void XYPlot::passRangeToView() {
@@ -345,155 +353,37 @@ void XYPlot::resume() {
 }
 
 void XYPlot::zoomIn() {
-    if (!canZoomIn()) return;
-    const AxisSpan x = xAxis_->span();
-    const AxisSpan y = yAxis_->span();
-    const double hx = x.length() / 4.0;
-    const double hy = y.length() / 4.0;
-    zoomTo(QRectF(QPointF(x.centre() - hx, y.centre() - hy),
-                  QPointF(x.centre() + hx, y.centre() + hy)));
+    showZoomed(zoom_.zoomIn(shownView(), fullView()));
 }
 
-namespace {
-
-// A billionth of the full picture is as deep as a look at the data goes; past it, only
-// rounding is left to see.
-constexpr double kDeepestZoom = 1e-9;
-
-AxisSpan atLeast(AxisSpan span, double smallest) {
-    if (span.length() >= smallest) return span;
-    return {span.centre() - smallest / 2.0, span.centre() + smallest / 2.0};
+void XYPlot::zoomOut() {
+    showZoomed(zoom_.zoomOut(shownView(), fullView()));
 }
 
-double smallestZoomedSpan(AxisSpan shown, AxisSpan full) {
-    return std::max(full.length() * kDeepestZoom,
-                    XYPlotAxis::smallestSpanAt(std::max(std::abs(shown.min), std::abs(shown.max))));
+void XYPlot::zoomTo(const QRectF& area) {
+    showZoomed(zoom_.zoomTo(area, shownView(), fullView()));
 }
 
-// Widened about its centre until its labels fit the axis whole, but never past the span shown
-// now: zooming in stops where the digits would no longer fit the chart.
-AxisSpan legibleZoom(const XYPlotAxis& axis, AxisSpan wanted) {
-    const double shown = axis.span().length();
-    for (int doubling = 0; doubling < 64 && wanted.length() < shown && !axis.labelsFit(wanted);
-         ++doubling) {
-        const double half = std::min(wanted.length(), shown / 2.0);
-        wanted = {wanted.centre() - half, wanted.centre() + half};
-    }
-    return wanted;
+void XYPlot::zoomAbout(const QPointF& value, int steps) {
+    showZoomed(zoom_.zoomAbout(value, steps, shownView(), fullView()));
 }
 
-}  // namespace
+void XYPlot::zoomReset() {
+    zoom_.reset();
+    fitAxes();
+    updateToolbarState();
+}
 
-XYPlot::View XYPlot::zoomLimited(const View& view) const {
-    const View full = fullView();
-    const View floored{atLeast(view.x, smallestZoomedSpan(view.x, full.x)),
-                       atLeast(view.y, smallestZoomedSpan(view.y, full.y))};
-    return {legibleZoom(*xAxis_, floored.x), legibleZoom(*yAxis_, floored.y)};
+void XYPlot::showZoomed(const std::optional<View>& view) {
+    if (!view) return;
+    setView(*view);
+    // Zoom out and the status tag follow whether the axes are held.
+    updateToolbarState();
 }
 
 void XYPlot::updateZoomInButton() {
     if (toolbar_ == nullptr) return;
-    // At the deepest zoom the button says so instead of doing nothing.
-    toolbar_->setEnabled(Button::ZoomIn, canZoomIn());
-}
-
-bool XYPlot::canZoomIn() const {
-    const View full = fullView();
-    const auto deeper = [](const XYPlotAxis& axis, AxisSpan fullSpan) {
-        const AxisSpan shown = axis.span();
-        const AxisSpan half{shown.centre() - shown.length() / 4.0,
-                            shown.centre() + shown.length() / 4.0};
-        // A hair of slack for rounding.
-        return half.length() >= smallestZoomedSpan(shown, fullSpan) * (1.0 - 1e-6) &&
-               axis.labelsFit(half);
-    };
-    return deeper(*xAxis_, full.x) || deeper(*yAxis_, full.y);
-}
-
-void XYPlot::rememberView() {
-    // Bounded, for an operator who zooms for hours: the oldest steps back are forgotten first.
-    constexpr std::size_t kDeepestHistory = 64;
-    if (zoomHistory_.size() == kDeepestHistory) zoomHistory_.erase(zoomHistory_.begin());
-    if (zoomed_) {
-        zoomHistory_.push_back(View{xAxis_->span(), yAxis_->span()});
-    } else {
-        zoomHistory_.push_back(std::nullopt);
-    }
-}
-
-void XYPlot::zoomOut() {
-    if (!zoomed_) return;
-    // Back through the views zoomed out of, then by halves.
-    if (!zoomHistory_.empty()) {
-        const std::optional<View> back = zoomHistory_.back();
-        zoomHistory_.pop_back();
-        if (!back) {
-            zoomReset();
-        } else {
-            // Widened if the chart has since shrunk below what its labels need.
-            setView(zoomLimited(*back));
-        }
-        return;
-    }
-    const AxisSpan x = xAxis_->span();
-    const AxisSpan y = yAxis_->span();
-    const View full = fullView();
-    // Back at (or beyond) the full picture the axes return to following the data.
-    const double slack = 1.0 - 1e-9;
-    if (2 * x.length() >= full.x.length() * slack && 2 * y.length() >= full.y.length() * slack) {
-        zoomReset();
-        return;
-    }
-    setView({{x.centre() - x.length(), x.centre() + x.length()},
-             {y.centre() - y.length(), y.centre() + y.length()}});
-}
-
-void XYPlot::zoomTo(const QRectF& area) {
-    const QRectF a = area.normalized();
-    if (!(a.width() > 0) || !(a.height() > 0)) return;
-    const View wanted = zoomLimited({{a.left(), a.right()}, {a.top(), a.bottom()}});
-    if (zoomed_ && wanted.x == xAxis_->span() && wanted.y == yAxis_->span()) return;
-    rememberView();
-    zoomed_ = true;
-    setView(wanted);
-    updateToolbarState();
-}
-
-void XYPlot::zoomAbout(const QPointF& value, int steps) {
-    if (steps == 0 || !std::isfinite(value.x()) || !std::isfinite(value.y())) return;
-    // Each step halves or doubles both spans; the value under the pointer keeps its place.
-    const auto scaled = [&value](AxisSpan span, double factor, double about) {
-        return AxisSpan{about - (about - span.min) * factor, about + (span.max - about) * factor};
-    };
-    const double factor = std::pow(2.0, -steps);
-    View view{scaled(xAxis_->span(), factor, value.x()), scaled(yAxis_->span(), factor, value.y())};
-    if (steps > 0) {
-        if (!canZoomIn()) return;
-        zoomTo(QRectF(QPointF(view.x.min, view.y.min), QPointF(view.x.max, view.y.max)));
-        return;
-    }
-    if (!zoomed_) return;
-    const View full = fullView();
-    // As far out as the whole picture, the axes follow the data again.
-    const double slack = 1.0 - 1e-9;
-    if (view.x.length() >= full.x.length() * slack && view.y.length() >= full.y.length() * slack) {
-        zoomReset();
-        return;
-    }
-    // The views remembered inside this one are no longer a way out of it.
-    while (!zoomHistory_.empty() && zoomHistory_.back() &&
-           zoomHistory_.back()->x.length() <= view.x.length() &&
-           zoomHistory_.back()->y.length() <= view.y.length()) {
-        zoomHistory_.pop_back();
-    }
-    setView(view);
-}
-
-void XYPlot::zoomReset() {
-    zoomed_ = false;
-    zoomHistory_.clear();
-    fitAxes();
-    updateToolbarState();
+    toolbar_->setEnabled(Button::ZoomIn, zoom_.canZoomIn(shownView(), fullView()));
 }
 
 void XYPlot::setZoomBoxMode(bool on) {
@@ -661,7 +551,7 @@ void XYPlot::toggleLegendEntry(int entry) {
 
 QString XYPlot::statusText() const {
     if (paused_) return tr("PAUSED");
-    if (zoomed_) return tr("ZOOM");
+    if (zoom_.isZoomed()) return tr("ZOOM");
     return {};
 }
 
@@ -676,7 +566,7 @@ void XYPlot::resizeEvent(QResizeEvent* event) {
 void XYPlot::updateToolbarState() {
     toolbar_->setEnabled(Button::Resume, paused_);
     toolbar_->setEnabled(Button::Pause, !paused_);
-    toolbar_->setEnabled(Button::ZoomOut, zoomed_);
+    toolbar_->setEnabled(Button::ZoomOut, zoom_.canZoomOut());
     // The status tag (PAUSED, ZOOM) follows the same state.
     refreshDecorations();
 }
@@ -734,7 +624,7 @@ void XYPlot::addKeyActions() {
         if (buttonShown(Button::ZoomOut)) zoomOut();
     });
     onKeys({Qt::Key_0}, [this] {
-        if (buttonShown(Button::ZoomOut) && zoomed_) zoomReset();
+        if (buttonShown(Button::ZoomOut) && zoom_.canZoomOut()) zoomReset();
     });
     onKeys({Qt::Key_C}, [this] {
         if (buttonShown(Button::Cursor)) setCursorActive(!cursorActive_);
@@ -755,7 +645,7 @@ void XYPlot::addKeyActions() {
 void XYPlot::openEditDialog() {
     XYPlotSettings s;
     s.title = titleText();
-    s.tracking = !zoomed_;
+    s.tracking = !zoom_.isZoomed();
     s.xMin = xAxisMin();
     s.xMax = xAxisMax();
     s.yMin = yAxisMin();
