@@ -1,17 +1,10 @@
 #include "instruments/xy_plot/xy_plot.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QClipboard>
 #include <QDialog>
-#include <QDir>
-#include <QGuiApplication>
 #include <QLineSeries>
-#include <QMessageBox>
-#include <QPainter>
-#include <QSvgGenerator>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -24,14 +17,11 @@
 #include <utility>
 #include <vector>
 
-#include "instruments/printable_qstring.h"
 #include "instruments/scale_ticks.h"
-#include "instruments/whole_file.h"
 #include "instruments/xy_plot/xy_plot_axis.h"
-#include "instruments/xy_plot/xy_plot_csv.h"
 #include "instruments/xy_plot/xy_plot_edit_dialog.h"
+#include "instruments/xy_plot/xy_plot_export.h"
 #include "instruments/xy_plot/xy_plot_legend.h"
-#include "instruments/xy_plot/xy_plot_save_dialog.h"
 #include "instruments/xy_plot/xy_plot_style.h"
 #include "instruments/xy_plot/xy_plot_text.h"
 #include "instruments/xy_plot/xy_plot_toolbar.h"
@@ -248,6 +238,10 @@ void XYPlot::applyChannelLook(int index) {
 int XYPlot::displayedCount(int index) const {
     channel(index);  // for the range check
     return static_cast<int>(channels_[static_cast<std::size_t>(index)]->series->count());
+}
+
+QList<QPointF> XYPlot::drawnPoints(int index) const {
+    return channels_[static_cast<std::size_t>(index)]->series->points();
 }
 
 // ---- Points to the screen: one flush per event-loop pass, one fit per flush
@@ -667,123 +661,40 @@ void XYPlot::openEditDialog() {
     }
 }
 
-// ---- Copy and save: what is on screen, never the controls
+// ---- Copy and save: what is on screen, never the controls (xy_plot_export.h)
 
 QImage XYPlot::picture(qreal scale) {
-    return picture(view_->viewport()->size() * scale);
+    return XYPlotExport(*this).picture(scale);
 }
 
 QImage XYPlot::picture(const QSize& pixels) {
-    // Rendered from the scene, which the toolbar (a child widget) is not part of.
-    const QSize size = view_->viewport()->size();
-    if (size.isEmpty() || pixels.isEmpty()) return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    const qreal scaleX = qreal(pixels.width()) / size.width();
-    paintPicture(image, scaleX, qreal(pixels.height()) / size.height());
-    image.setDevicePixelRatio(scaleX);
-    // Tells a slide or a document the size the chart had on screen.
-    const int dotsPerMetre = qRound(96.0 * scaleX / view_->devicePixelRatioF() / 0.0254);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    return image;
+    return XYPlotExport(*this).picture(pixels);
 }
 
 QByteArray XYPlot::svgPicture() {
-    return svgPicture(view_->viewport()->size());
+    return XYPlotExport(*this).svgPicture();
 }
 
 QByteArray XYPlot::svgPicture(const QSize& size) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    // The drawing keeps the chart's own coordinates; a viewer scales them to the size, alike in
-    // both directions (the aspect ratio is kept), so the size should have the chart's shape.
-    svg.setViewBox(QRect(QPoint(0, 0), view_->viewport()->size()));
-    svg.setResolution(96);
-    svg.setTitle(titleText());
-    paintPicture(svg);
-    return buffer.data();
-}
-
-void XYPlot::paintPicture(QPaintDevice& device, qreal scaleX, qreal scaleY) {
-    const QRect area(QPoint(0, 0), view_->viewport()->size());
-    view_->setExporting(true);
-    QPainter painter(&device);
-    painter.setRenderHints(view_->renderHints());
-    painter.scale(scaleX, scaleY);
-    // The background first: an SVG viewer's own would show through where the chart leaves none.
-    painter.fillRect(area, chart_->backgroundBrush().color());
-    view_->render(&painter, QRectF(area), area);
-    painter.end();
-    view_->setExporting(false);
-}
-
-void XYPlot::copyToClipboard() {
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setImage(picture(exportScale()));
-}
-
-void XYPlot::saveWithDialog() {
-    XYPlotSaveDialog dialog(this, titleText());
-    if (dialog.exec() != QDialog::Accepted || dialog.fileName().isEmpty()) return;
-    saveReporting(dialog.fileName(), dialog.format());
-}
-
-bool XYPlot::saveAs(const QString& fileName) {
-    const std::optional<XYPlotFileFormat> format = fileFormatOf(fileName);
-    if (!format) {
-        refuseFileFormat(this, fileName);
-        return false;
-    }
-    return saveReporting(fileName, *format);
-}
-
-bool XYPlot::saveReporting(const QString& fileName, XYPlotFileFormat format) {
-    QString why;
-    if (saveFile(fileName, format, &why)) return true;
-    // The operator chose this file and must not believe it was written; the old one, if any,
-    // is still whole. The name and the reason are quoted escaped: a bidirectional override in
-    // the name would show both reordered, a newline would break the sentence.
-    QMessageBox box(QMessageBox::Warning, tr("Save chart"),
-                    tr("The chart could not be saved to %1: %2.")
-                        .arg(printableText(QDir::toNativeSeparators(fileName)), printableText(why)),
-                    QMessageBox::Ok, this);
-    // A name is text, never markup: "<b>x</b>.png" is shown as it was typed.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    return false;
-}
-
-bool XYPlot::saveFile(const QString& fileName, XYPlotFileFormat format, QString* error) {
-    switch (format) {
-        case XYPlotFileFormat::Png:
-            return writeWholeImage(fileName, picture(exportScale()), "PNG", error);
-        case XYPlotFileFormat::Svg: {
-            const QByteArray svg = svgPicture();
-            return writeWholeFile(
-                fileName, [&svg](QIODevice& device) { return device.write(svg) == svg.size(); },
-                error);
-        }
-        case XYPlotFileFormat::Csv:
-            return writeWholeFile(
-                fileName,
-                [this](QIODevice& device) {
-                    writeCsv(device);
-                    return true;
-                },
-                error);
-    }
-    return false;
+    return XYPlotExport(*this).svgPicture(size);
 }
 
 void XYPlot::writeCsv(QIODevice& device) const {
-    std::vector<XYPlotCsvChannel> shown;
-    for (const auto& t : channels_) {
-        if (!t->channel->isVisible()) continue;
-        // The series, not the channel: while paused the drawn points are the older ones.
-        shown.push_back({t->channel->name(), t->channel->title(), t->series->points()});
-    }
-    writeXYPlotCsv(device, shown, readout_);
+    XYPlotExport::writeCsv(*this, device);
+}
+
+void XYPlot::copyToClipboard() {
+    XYPlotExport(*this).copyToClipboard();
+}
+
+void XYPlot::saveWithDialog() {
+    XYPlotExport(*this).saveWithDialog();
+}
+
+bool XYPlot::saveAs(const QString& fileName) {
+    return XYPlotExport(*this).saveAs(fileName);
+}
+
+bool XYPlot::saveFile(const QString& fileName, XYPlotFileFormat format, QString* error) {
+    return XYPlotExport(*this).saveFile(fileName, format, error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -18,7 +19,6 @@ class QChart;
 class QChartView;
 class QImage;
 class QIODevice;
-class QPaintDevice;
 class XYPlotView;
 // PNG, SVG or CSV (xy_plot_save_dialog.h).
 enum class XYPlotFileFormat;
@@ -188,10 +188,12 @@ private:
     struct Trace;
     using View = XYPlotZoom::View;
 
-    bool saveReporting(const QString& fileName, XYPlotFileFormat format);
-    // The chart as drawn, without its controls (toolbar, status tag, focus mark), on a picture
-    // the viewport's size in device-independent pixels, times the given scales.
-    void paintPicture(QPaintDevice& device, qreal scaleX = 1.0, qreal scaleY = 1.0);
+    // Pictures, CSV and files are made apart (xy_plot_export.h), from the view and the drawn
+    // points.
+    friend class XYPlotExport;
+    // What the series of a channel holds: the points drawn, frozen while paused.
+    QList<QPointF> drawnPoints(int index) const;
+
     void scheduleFlush();
     void applyChannelLook(int index);
     void fitAxes();
