@@ -30,22 +30,22 @@
 <context>
     <name>XYPlot</name>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="663"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="547"/>
         <source>PAUSED</source>
         <translation>PAUSE</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="664"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="548"/>
         <source>ZOOM</source>
         <translation>ZOOM</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="860"/>
+        <location filename="../xy_plot/xy_plot_export.cpp" line="112"/>
         <source>Save chart</source>
         <translation>Enregistrer le graphique</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="861"/>
+        <location filename="../xy_plot/xy_plot_export.cpp" line="113"/>
         <source>The chart could not be saved to %1: %2.</source>
         <translation>Le graphique n’a pas pu être enregistré dans %1 : %2.</translation>
     </message>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="38"/>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="48"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="50"/>
         <source>Save chart</source>
         <translation>Enregistrer le graphique</translation>
     </message>

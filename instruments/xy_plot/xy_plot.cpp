@@ -1,17 +1,10 @@
 #include "instruments/xy_plot/xy_plot.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QClipboard>
 #include <QDialog>
-#include <QDir>
-#include <QGuiApplication>
 #include <QLineSeries>
-#include <QMessageBox>
-#include <QPainter>
-#include <QSvgGenerator>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -24,14 +17,11 @@
 #include <utility>
 #include <vector>
 
-#include "instruments/printable_qstring.h"
 #include "instruments/scale_ticks.h"
-#include "instruments/whole_file.h"
 #include "instruments/xy_plot/xy_plot_axis.h"
-#include "instruments/xy_plot/xy_plot_csv.h"
 #include "instruments/xy_plot/xy_plot_edit_dialog.h"
+#include "instruments/xy_plot/xy_plot_export.h"
 #include "instruments/xy_plot/xy_plot_legend.h"
-#include "instruments/xy_plot/xy_plot_save_dialog.h"
 #include "instruments/xy_plot/xy_plot_style.h"
 #include "instruments/xy_plot/xy_plot_text.h"
 #include "instruments/xy_plot/xy_plot_toolbar.h"
@@ -48,7 +38,11 @@ struct XYPlot::Trace {
 
 // ---- Construction and design properties
 
-XYPlot::XYPlot(QWidget* parent) : QWidget(parent) {
+XYPlot::XYPlot(QWidget* parent)
+    : QWidget(parent),
+      // How deep a zoom may go depends on the room the axes give their labels.
+      zoom_([this](AxisSpan span) { return xAxis_->labelsFit(span); },
+            [this](AxisSpan span) { return yAxis_->labelsFit(span); }) {
     chart_ = new QChart;
     styleChart(chart_);
 
@@ -246,6 +240,10 @@ int XYPlot::displayedCount(int index) const {
     return static_cast<int>(channels_[static_cast<std::size_t>(index)]->series->count());
 }
 
+QList<QPointF> XYPlot::drawnPoints(int index) const {
+    return channels_[static_cast<std::size_t>(index)]->series->points();
+}
+
 // ---- Points to the screen: one flush per event-loop pass, one fit per flush
 
 void XYPlot::scheduleFlush() {
@@ -269,7 +267,7 @@ void XYPlot::flush() {
     if (!changed) return;
     // A zoomed view does not move, but the cursor readings still follow the new points;
     // a tracking view refreshes them as it fits the axes.
-    if (zoomed_) {
+    if (zoom_.isZoomed()) {
         updateZoomInButton();  // the full view, and so the deepest zoom, may have moved
         refreshDecorations();
     } else {
@@ -310,7 +308,7 @@ XYPlot::View XYPlot::fullView() const {
 }
 
 void XYPlot::fitAxes() {
-    if (zoomed_) return;
+    if (zoom_.isZoomed()) return;
     setView(fullView());
 }
 
@@ -321,6 +319,10 @@ void XYPlot::setView(const View& view) {
     passRangeToView();
     refreshDecorations();
     emit viewChanged();
+}
+
+XYPlot::View XYPlot::shownView() const {
+    return {xAxis_->span(), yAxis_->span()};
 }
 
 void XYPlot::passRangeToView() {
@@ -345,155 +347,37 @@ void XYPlot::resume() {
 }
 
 void XYPlot::zoomIn() {
-    if (!canZoomIn()) return;
-    const AxisSpan x = xAxis_->span();
-    const AxisSpan y = yAxis_->span();
-    const double hx = x.length() / 4.0;
-    const double hy = y.length() / 4.0;
-    zoomTo(QRectF(QPointF(x.centre() - hx, y.centre() - hy),
-                  QPointF(x.centre() + hx, y.centre() + hy)));
+    showZoomed(zoom_.zoomIn(shownView(), fullView()));
 }
 
-namespace {
-
-// A billionth of the full picture is as deep as a look at the data goes; past it, only
-// rounding is left to see.
-constexpr double kDeepestZoom = 1e-9;
-
-AxisSpan atLeast(AxisSpan span, double smallest) {
-    if (span.length() >= smallest) return span;
-    return {span.centre() - smallest / 2.0, span.centre() + smallest / 2.0};
+void XYPlot::zoomOut() {
+    showZoomed(zoom_.zoomOut(shownView(), fullView()));
 }
 
-double smallestZoomedSpan(AxisSpan shown, AxisSpan full) {
-    return std::max(full.length() * kDeepestZoom,
-                    XYPlotAxis::smallestSpanAt(std::max(std::abs(shown.min), std::abs(shown.max))));
+void XYPlot::zoomTo(const QRectF& area) {
+    showZoomed(zoom_.zoomTo(area, shownView(), fullView()));
 }
 
-// Widened about its centre until its labels fit the axis whole, but never past the span shown
-// now: zooming in stops where the digits would no longer fit the chart.
-AxisSpan legibleZoom(const XYPlotAxis& axis, AxisSpan wanted) {
-    const double shown = axis.span().length();
-    for (int doubling = 0; doubling < 64 && wanted.length() < shown && !axis.labelsFit(wanted);
-         ++doubling) {
-        const double half = std::min(wanted.length(), shown / 2.0);
-        wanted = {wanted.centre() - half, wanted.centre() + half};
-    }
-    return wanted;
+void XYPlot::zoomAbout(const QPointF& value, int steps) {
+    showZoomed(zoom_.zoomAbout(value, steps, shownView(), fullView()));
 }
 
-}  // namespace
+void XYPlot::zoomReset() {
+    zoom_.reset();
+    fitAxes();
+    updateToolbarState();
+}
 
-XYPlot::View XYPlot::zoomLimited(const View& view) const {
-    const View full = fullView();
-    const View floored{atLeast(view.x, smallestZoomedSpan(view.x, full.x)),
-                       atLeast(view.y, smallestZoomedSpan(view.y, full.y))};
-    return {legibleZoom(*xAxis_, floored.x), legibleZoom(*yAxis_, floored.y)};
+void XYPlot::showZoomed(const std::optional<View>& view) {
+    if (!view) return;
+    setView(*view);
+    // Zoom out and the status tag follow whether the axes are held.
+    updateToolbarState();
 }
 
 void XYPlot::updateZoomInButton() {
     if (toolbar_ == nullptr) return;
-    // At the deepest zoom the button says so instead of doing nothing.
-    toolbar_->setEnabled(Button::ZoomIn, canZoomIn());
-}
-
-bool XYPlot::canZoomIn() const {
-    const View full = fullView();
-    const auto deeper = [](const XYPlotAxis& axis, AxisSpan fullSpan) {
-        const AxisSpan shown = axis.span();
-        const AxisSpan half{shown.centre() - shown.length() / 4.0,
-                            shown.centre() + shown.length() / 4.0};
-        // A hair of slack for rounding.
-        return half.length() >= smallestZoomedSpan(shown, fullSpan) * (1.0 - 1e-6) &&
-               axis.labelsFit(half);
-    };
-    return deeper(*xAxis_, full.x) || deeper(*yAxis_, full.y);
-}
-
-void XYPlot::rememberView() {
-    // Bounded, for an operator who zooms for hours: the oldest steps back are forgotten first.
-    constexpr std::size_t kDeepestHistory = 64;
-    if (zoomHistory_.size() == kDeepestHistory) zoomHistory_.erase(zoomHistory_.begin());
-    if (zoomed_) {
-        zoomHistory_.push_back(View{xAxis_->span(), yAxis_->span()});
-    } else {
-        zoomHistory_.push_back(std::nullopt);
-    }
-}
-
-void XYPlot::zoomOut() {
-    if (!zoomed_) return;
-    // Back through the views zoomed out of, then by halves.
-    if (!zoomHistory_.empty()) {
-        const std::optional<View> back = zoomHistory_.back();
-        zoomHistory_.pop_back();
-        if (!back) {
-            zoomReset();
-        } else {
-            // Widened if the chart has since shrunk below what its labels need.
-            setView(zoomLimited(*back));
-        }
-        return;
-    }
-    const AxisSpan x = xAxis_->span();
-    const AxisSpan y = yAxis_->span();
-    const View full = fullView();
-    // Back at (or beyond) the full picture the axes return to following the data.
-    const double slack = 1.0 - 1e-9;
-    if (2 * x.length() >= full.x.length() * slack && 2 * y.length() >= full.y.length() * slack) {
-        zoomReset();
-        return;
-    }
-    setView({{x.centre() - x.length(), x.centre() + x.length()},
-             {y.centre() - y.length(), y.centre() + y.length()}});
-}
-
-void XYPlot::zoomTo(const QRectF& area) {
-    const QRectF a = area.normalized();
-    if (!(a.width() > 0) || !(a.height() > 0)) return;
-    const View wanted = zoomLimited({{a.left(), a.right()}, {a.top(), a.bottom()}});
-    if (zoomed_ && wanted.x == xAxis_->span() && wanted.y == yAxis_->span()) return;
-    rememberView();
-    zoomed_ = true;
-    setView(wanted);
-    updateToolbarState();
-}
-
-void XYPlot::zoomAbout(const QPointF& value, int steps) {
-    if (steps == 0 || !std::isfinite(value.x()) || !std::isfinite(value.y())) return;
-    // Each step halves or doubles both spans; the value under the pointer keeps its place.
-    const auto scaled = [&value](AxisSpan span, double factor, double about) {
-        return AxisSpan{about - (about - span.min) * factor, about + (span.max - about) * factor};
-    };
-    const double factor = std::pow(2.0, -steps);
-    View view{scaled(xAxis_->span(), factor, value.x()), scaled(yAxis_->span(), factor, value.y())};
-    if (steps > 0) {
-        if (!canZoomIn()) return;
-        zoomTo(QRectF(QPointF(view.x.min, view.y.min), QPointF(view.x.max, view.y.max)));
-        return;
-    }
-    if (!zoomed_) return;
-    const View full = fullView();
-    // As far out as the whole picture, the axes follow the data again.
-    const double slack = 1.0 - 1e-9;
-    if (view.x.length() >= full.x.length() * slack && view.y.length() >= full.y.length() * slack) {
-        zoomReset();
-        return;
-    }
-    // The views remembered inside this one are no longer a way out of it.
-    while (!zoomHistory_.empty() && zoomHistory_.back() &&
-           zoomHistory_.back()->x.length() <= view.x.length() &&
-           zoomHistory_.back()->y.length() <= view.y.length()) {
-        zoomHistory_.pop_back();
-    }
-    setView(view);
-}
-
-void XYPlot::zoomReset() {
-    zoomed_ = false;
-    zoomHistory_.clear();
-    fitAxes();
-    updateToolbarState();
+    toolbar_->setEnabled(Button::ZoomIn, zoom_.canZoomIn(shownView(), fullView()));
 }
 
 void XYPlot::setZoomBoxMode(bool on) {
@@ -661,7 +545,7 @@ void XYPlot::toggleLegendEntry(int entry) {
 
 QString XYPlot::statusText() const {
     if (paused_) return tr("PAUSED");
-    if (zoomed_) return tr("ZOOM");
+    if (zoom_.isZoomed()) return tr("ZOOM");
     return {};
 }
 
@@ -676,7 +560,7 @@ void XYPlot::resizeEvent(QResizeEvent* event) {
 void XYPlot::updateToolbarState() {
     toolbar_->setEnabled(Button::Resume, paused_);
     toolbar_->setEnabled(Button::Pause, !paused_);
-    toolbar_->setEnabled(Button::ZoomOut, zoomed_);
+    toolbar_->setEnabled(Button::ZoomOut, zoom_.canZoomOut());
     // The status tag (PAUSED, ZOOM) follows the same state.
     refreshDecorations();
 }
@@ -734,7 +618,7 @@ void XYPlot::addKeyActions() {
         if (buttonShown(Button::ZoomOut)) zoomOut();
     });
     onKeys({Qt::Key_0}, [this] {
-        if (buttonShown(Button::ZoomOut) && zoomed_) zoomReset();
+        if (buttonShown(Button::ZoomOut) && zoom_.canZoomOut()) zoomReset();
     });
     onKeys({Qt::Key_C}, [this] {
         if (buttonShown(Button::Cursor)) setCursorActive(!cursorActive_);
@@ -755,7 +639,7 @@ void XYPlot::addKeyActions() {
 void XYPlot::openEditDialog() {
     XYPlotSettings s;
     s.title = titleText();
-    s.tracking = !zoomed_;
+    s.tracking = !zoom_.isZoomed();
     s.xMin = xAxisMin();
     s.xMax = xAxisMax();
     s.yMin = yAxisMin();
@@ -777,123 +661,40 @@ void XYPlot::openEditDialog() {
     }
 }
 
-// ---- Copy and save: what is on screen, never the controls
+// ---- Copy and save: what is on screen, never the controls (xy_plot_export.h)
 
 QImage XYPlot::picture(qreal scale) {
-    return picture(view_->viewport()->size() * scale);
+    return XYPlotExport(*this).picture(scale);
 }
 
 QImage XYPlot::picture(const QSize& pixels) {
-    // Rendered from the scene, which the toolbar (a child widget) is not part of.
-    const QSize size = view_->viewport()->size();
-    if (size.isEmpty() || pixels.isEmpty()) return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    const qreal scaleX = qreal(pixels.width()) / size.width();
-    paintPicture(image, scaleX, qreal(pixels.height()) / size.height());
-    image.setDevicePixelRatio(scaleX);
-    // Tells a slide or a document the size the chart had on screen.
-    const int dotsPerMetre = qRound(96.0 * scaleX / view_->devicePixelRatioF() / 0.0254);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    return image;
+    return XYPlotExport(*this).picture(pixels);
 }
 
 QByteArray XYPlot::svgPicture() {
-    return svgPicture(view_->viewport()->size());
+    return XYPlotExport(*this).svgPicture();
 }
 
 QByteArray XYPlot::svgPicture(const QSize& size) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    // The drawing keeps the chart's own coordinates; a viewer scales them to the size, alike in
-    // both directions (the aspect ratio is kept), so the size should have the chart's shape.
-    svg.setViewBox(QRect(QPoint(0, 0), view_->viewport()->size()));
-    svg.setResolution(96);
-    svg.setTitle(titleText());
-    paintPicture(svg);
-    return buffer.data();
-}
-
-void XYPlot::paintPicture(QPaintDevice& device, qreal scaleX, qreal scaleY) {
-    const QRect area(QPoint(0, 0), view_->viewport()->size());
-    view_->setExporting(true);
-    QPainter painter(&device);
-    painter.setRenderHints(view_->renderHints());
-    painter.scale(scaleX, scaleY);
-    // The background first: an SVG viewer's own would show through where the chart leaves none.
-    painter.fillRect(area, chart_->backgroundBrush().color());
-    view_->render(&painter, QRectF(area), area);
-    painter.end();
-    view_->setExporting(false);
-}
-
-void XYPlot::copyToClipboard() {
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setImage(picture(exportScale()));
-}
-
-void XYPlot::saveWithDialog() {
-    XYPlotSaveDialog dialog(this, titleText());
-    if (dialog.exec() != QDialog::Accepted || dialog.fileName().isEmpty()) return;
-    saveReporting(dialog.fileName(), dialog.format());
-}
-
-bool XYPlot::saveAs(const QString& fileName) {
-    const std::optional<XYPlotFileFormat> format = fileFormatOf(fileName);
-    if (!format) {
-        refuseFileFormat(this, fileName);
-        return false;
-    }
-    return saveReporting(fileName, *format);
-}
-
-bool XYPlot::saveReporting(const QString& fileName, XYPlotFileFormat format) {
-    QString why;
-    if (saveFile(fileName, format, &why)) return true;
-    // The operator chose this file and must not believe it was written; the old one, if any,
-    // is still whole. The name and the reason are quoted escaped: a bidirectional override in
-    // the name would show both reordered, a newline would break the sentence.
-    QMessageBox box(QMessageBox::Warning, tr("Save chart"),
-                    tr("The chart could not be saved to %1: %2.")
-                        .arg(printableText(QDir::toNativeSeparators(fileName)), printableText(why)),
-                    QMessageBox::Ok, this);
-    // A name is text, never markup: "<b>x</b>.png" is shown as it was typed.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    return false;
-}
-
-bool XYPlot::saveFile(const QString& fileName, XYPlotFileFormat format, QString* error) {
-    switch (format) {
-        case XYPlotFileFormat::Png:
-            return writeWholeImage(fileName, picture(exportScale()), "PNG", error);
-        case XYPlotFileFormat::Svg: {
-            const QByteArray svg = svgPicture();
-            return writeWholeFile(
-                fileName, [&svg](QIODevice& device) { return device.write(svg) == svg.size(); },
-                error);
-        }
-        case XYPlotFileFormat::Csv:
-            return writeWholeFile(
-                fileName,
-                [this](QIODevice& device) {
-                    writeCsv(device);
-                    return true;
-                },
-                error);
-    }
-    return false;
+    return XYPlotExport(*this).svgPicture(size);
 }
 
 void XYPlot::writeCsv(QIODevice& device) const {
-    std::vector<XYPlotCsvChannel> shown;
-    for (const auto& t : channels_) {
-        if (!t->channel->isVisible()) continue;
-        // The series, not the channel: while paused the drawn points are the older ones.
-        shown.push_back({t->channel->name(), t->channel->title(), t->series->points()});
-    }
-    writeXYPlotCsv(device, shown, readout_);
+    XYPlotExport::writeCsv(*this, device);
+}
+
+void XYPlot::copyToClipboard() {
+    XYPlotExport(*this).copyToClipboard();
+}
+
+void XYPlot::saveWithDialog() {
+    XYPlotExport(*this).saveWithDialog();
+}
+
+bool XYPlot::saveAs(const QString& fileName) {
+    return XYPlotExport(*this).saveAs(fileName);
+}
+
+bool XYPlot::saveFile(const QString& fileName, XYPlotFileFormat format, QString* error) {
+    return XYPlotExport(*this).saveFile(fileName, format, error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -10,14 +11,14 @@
 #include "instruments/xy_plot/xy_plot_axis.h"
 #include "instruments/xy_plot/xy_plot_channel.h"
 #include "instruments/xy_plot/xy_plot_readout.h"
+#include "instruments/xy_plot/xy_plot_toolbar.h"
+#include "instruments/xy_plot/xy_plot_zoom.h"
 
 class QAction;
 class QChart;
 class QChartView;
 class QImage;
 class QIODevice;
-class QPaintDevice;
-class XYPlotToolbar;
 class XYPlotView;
 // PNG, SVG or CSV (xy_plot_save_dialog.h).
 enum class XYPlotFileFormat;
@@ -47,7 +48,7 @@ class XYPlot : public QWidget {
     Q_PROPERTY(bool legendVisible READ legendVisible WRITE setLegendVisible)
 
 public:
-    enum class Button { Resume, Pause, ZoomOut, ZoomIn, ZoomBox, Cursor, Edit, Copy, Save };
+    using Button = XYPlotButton;
 
     explicit XYPlot(QWidget* parent = nullptr);
     ~XYPlot() override;
@@ -120,7 +121,7 @@ public:
 
     bool isPaused() const { return paused_; }
     // True while the operator's zoom holds the axes off tracking.
-    bool isZoomed() const { return zoomed_; }
+    bool isZoomed() const { return zoom_.isZoomed(); }
     bool isCursorActive() const { return cursorActive_; }
     double cursorX() const { return cursorX_; }
     // Moves the cursor to the drawn point of a shown channel whose abscissa lies nearest x within
@@ -185,29 +186,25 @@ protected:
 private:
     // A channel and the series that draws it (declared in the .cpp).
     struct Trace;
-    // What the two axes show, in axis units.
-    struct View {
-        AxisSpan x;
-        AxisSpan y;
-    };
+    using View = XYPlotZoom::View;
 
-    bool saveReporting(const QString& fileName, XYPlotFileFormat format);
-    // The chart as drawn, without its controls (toolbar, status tag, focus mark), on a picture
-    // the viewport's size in device-independent pixels, times the given scales.
-    void paintPicture(QPaintDevice& device, qreal scaleX = 1.0, qreal scaleY = 1.0);
+    // Pictures, CSV and files are made apart (xy_plot_export.h), from the view and the drawn
+    // points.
+    friend class XYPlotExport;
+    // What the series of a channel holds: the points drawn, frozen while paused.
+    QList<QPointF> drawnPoints(int index) const;
+
     void scheduleFlush();
     void applyChannelLook(int index);
     void fitAxes();
     void setView(const View& view);
-    // Remembers the view now, so that zoom out can come back to it; tracking is remembered as
-    // no view.
-    void rememberView();
+    // Shows what a zoom step answered, if anything.
+    void showZoomed(const std::optional<View>& view);
     void passRangeToView();
+    // The view on the axes now.
+    View shownView() const;
     // The view tracking would show now.
     View fullView() const;
-    // The view widened where it is narrower than the deepest zoom allows.
-    View zoomLimited(const View& view) const;
-    bool canZoomIn() const;
     void updateZoomInButton();
     // The extent of the finite points of the visible channels; none without such points.
     std::optional<View> dataBounds() const;
@@ -234,12 +231,10 @@ private:
     bool legendVisible_ = true;
     bool flushScheduled_ = false;
     bool paused_ = false;
-    bool zoomed_ = false;
     bool cursorActive_ = false;
     double cursorX_ = 0.0;
     XYPlotReadout readout_;
-    // The views zoomed out of, newest last; nullopt stands for the tracking full view.
-    std::vector<std::optional<View>> zoomHistory_;
+    XYPlotZoom zoom_;
     // The channel behind each legend entry, in the legend's order.
     std::vector<int> legendChannels_;
     // Left and Right: live only while the cursor is on, so that they move nothing else.

@@ -14,7 +14,7 @@ void drawGlass(QPainter& p, const QColor& ink) {
     p.drawLine(QPointF(9.2, 9.2), QPointF(13.0, 13.0));
 }
 
-QPixmap drawIcon(XYPlot::Button button, const QColor& ink, bool muted) {
+QPixmap drawIcon(XYPlotButton button, const QColor& ink, bool muted) {
     const auto accent = [&](const QColor& c) { return muted ? ink : c; };
     QPixmap pixmap(28, 28);
     pixmap.fill(Qt::transparent);
@@ -24,7 +24,7 @@ QPixmap drawIcon(XYPlot::Button button, const QColor& ink, bool muted) {
     p.scale(2.0, 2.0);
     const QPen thin(ink, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     switch (button) {
-        case XYPlot::Button::Resume: {
+        case XYPlotButton::Resume: {
             QPainterPath tri;
             tri.moveTo(4, 2.5);
             tri.lineTo(12, 7);
@@ -33,22 +33,22 @@ QPixmap drawIcon(XYPlot::Button button, const QColor& ink, bool muted) {
             p.fillPath(tri, accent(QColor(90, 230, 90)));
             break;
         }
-        case XYPlot::Button::Pause:
+        case XYPlotButton::Pause:
             p.fillRect(QRectF(3.5, 2.5, 2.6, 9), accent(QColor(250, 200, 60)));
             p.fillRect(QRectF(8, 2.5, 2.6, 9), accent(QColor(250, 200, 60)));
             break;
-        case XYPlot::Button::ZoomOut:
+        case XYPlotButton::ZoomOut:
             drawGlass(p, ink);
             p.setPen(QPen(ink, 1.3));
             p.drawLine(QPointF(4.0, 6.0), QPointF(8.0, 6.0));
             break;
-        case XYPlot::Button::ZoomIn:
+        case XYPlotButton::ZoomIn:
             drawGlass(p, ink);
             p.setPen(QPen(ink, 1.3));
             p.drawLine(QPointF(4.0, 6.0), QPointF(8.0, 6.0));
             p.drawLine(QPointF(6.0, 4.0), QPointF(6.0, 8.0));
             break;
-        case XYPlot::Button::ZoomBox:
+        case XYPlotButton::ZoomBox:
             p.setPen(QPen(ink, 1.2, Qt::DashLine));
             p.drawRect(QRectF(1.5, 1.5, 8, 7));
             p.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::RoundCap));
@@ -56,7 +56,7 @@ QPixmap drawIcon(XYPlot::Button button, const QColor& ink, bool muted) {
             p.drawLine(QPointF(12.5, 12.5), QPointF(12.5, 9.5));
             p.drawLine(QPointF(12.5, 12.5), QPointF(9.5, 12.5));
             break;
-        case XYPlot::Button::Cursor:
+        case XYPlotButton::Cursor:
             p.setPen(QPen(accent(QColor(90, 200, 255)), 1.4));
             p.drawLine(QPointF(7, 1), QPointF(7, 13));
             p.setPen(thin);
@@ -66,7 +66,7 @@ QPixmap drawIcon(XYPlot::Button button, const QColor& ink, bool muted) {
             p.setPen(Qt::NoPen);
             p.drawEllipse(QPointF(7, 8), 1.6, 1.6);
             break;
-        case XYPlot::Button::Edit: {
+        case XYPlotButton::Edit: {
             p.setPen(thin);
             p.drawLine(QPointF(2, 12), QPointF(4.5, 11.5));
             QPainterPath pencil;
@@ -79,13 +79,13 @@ QPixmap drawIcon(XYPlot::Button button, const QColor& ink, bool muted) {
             p.drawPath(pencil);
             break;
         }
-        case XYPlot::Button::Copy:
+        case XYPlotButton::Copy:
             p.setPen(thin);
             p.setBrush(QColor(60, 60, 66));
             p.drawRect(QRectF(1.5, 1.5, 7, 8));
             p.drawRect(QRectF(5.5, 4.5, 7, 8));
             break;
-        case XYPlot::Button::Save:
+        case XYPlotButton::Save:
             p.setPen(thin);
             p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(QRectF(1.5, 1.5, 11, 11), 1, 1);
@@ -98,7 +98,7 @@ QPixmap drawIcon(XYPlot::Button button, const QColor& ink, bool muted) {
 
 }  // namespace
 
-QIcon xyPlotIcon(XYPlot::Button button) {
+QIcon xyPlotIcon(XYPlotButton button) {
     QIcon icon;
     icon.addPixmap(drawIcon(button, QColor(225, 225, 230), false), QIcon::Normal);
     icon.addPixmap(drawIcon(button, QColor(100, 100, 106), true), QIcon::Disabled);

@@ -6,59 +6,59 @@
 
 namespace {
 
-constexpr int indexOf(XYPlot::Button b) {
+constexpr int indexOf(XYPlotButton b) {
     return static_cast<int>(b);
 }
 
 // The keys are those a focused chart takes (see XYPlot's key actions).
-const char* toolTipOf(XYPlot::Button b) {
+const char* toolTipOf(XYPlotButton b) {
     switch (b) {
-        case XYPlot::Button::Resume:
+        case XYPlotButton::Resume:
             return QT_TRANSLATE_NOOP("XYPlotToolbar", "Resume: show the latest data (P)");
-        case XYPlot::Button::Pause:
+        case XYPlotButton::Pause:
             return QT_TRANSLATE_NOOP("XYPlotToolbar", "Pause: freeze the picture (P)");
-        case XYPlot::Button::ZoomOut:
+        case XYPlotButton::ZoomOut:
             return QT_TRANSLATE_NOOP("XYPlotToolbar",
                                      "Zoom out: back through your zooms (-); full view (0)");
-        case XYPlot::Button::ZoomIn:
+        case XYPlotButton::ZoomIn:
             return QT_TRANSLATE_NOOP("XYPlotToolbar",
                                      "Zoom in (+); Ctrl + wheel: about the pointer");
-        case XYPlot::Button::ZoomBox:
+        case XYPlotButton::ZoomBox:
             return QT_TRANSLATE_NOOP("XYPlotToolbar", "Zoom box: drag a rectangle");
-        case XYPlot::Button::Cursor:
+        case XYPlotButton::Cursor:
             return QT_TRANSLATE_NOOP("XYPlotToolbar",
                                      "Data cursor (C): reads the computed points; Left and Right "
                                      "move it from point to point");
-        case XYPlot::Button::Edit:
+        case XYPlotButton::Edit:
             return QT_TRANSLATE_NOOP("XYPlotToolbar", "Edit the chart");
-        case XYPlot::Button::Copy:
+        case XYPlotButton::Copy:
             return QT_TRANSLATE_NOOP("XYPlotToolbar", "Copy the picture (Ctrl+C)");
-        case XYPlot::Button::Save:
+        case XYPlotButton::Save:
             return QT_TRANSLATE_NOOP("XYPlotToolbar", "Save as PNG, SVG or CSV (Ctrl+S)");
     }
     return "";
 }
 
 // Names for finding the buttons from outside (tests, style sheets).
-const char* objectNameOf(XYPlot::Button b) {
+const char* objectNameOf(XYPlotButton b) {
     switch (b) {
-        case XYPlot::Button::Resume:
+        case XYPlotButton::Resume:
             return "resumeButton";
-        case XYPlot::Button::Pause:
+        case XYPlotButton::Pause:
             return "pauseButton";
-        case XYPlot::Button::ZoomOut:
+        case XYPlotButton::ZoomOut:
             return "zoomOutButton";
-        case XYPlot::Button::ZoomIn:
+        case XYPlotButton::ZoomIn:
             return "zoomInButton";
-        case XYPlot::Button::ZoomBox:
+        case XYPlotButton::ZoomBox:
             return "zoomBoxButton";
-        case XYPlot::Button::Cursor:
+        case XYPlotButton::Cursor:
             return "cursorButton";
-        case XYPlot::Button::Edit:
+        case XYPlotButton::Edit:
             return "editButton";
-        case XYPlot::Button::Copy:
+        case XYPlotButton::Copy:
             return "copyButton";
-        case XYPlot::Button::Save:
+        case XYPlotButton::Save:
             return "saveButton";
     }
     return "";
@@ -69,7 +69,7 @@ const char* objectNameOf(XYPlot::Button b) {
 XYPlotToolbar::XYPlotToolbar(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     for (int i = 0; i < kButtonCount; ++i) {
-        const auto which = static_cast<XYPlot::Button>(i);
+        const auto which = static_cast<XYPlotButton>(i);
         auto* b = new QToolButton(this);
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
@@ -77,7 +77,7 @@ XYPlotToolbar::XYPlotToolbar(QWidget* parent) : QWidget(parent) {
         b->setIconSize(QSize(14, 14));
         b->setFixedSize(kButtonSize, kButtonSize);
         b->setToolTip(tr(toolTipOf(which)));
-        b->setCheckable(which == XYPlot::Button::ZoomBox || which == XYPlot::Button::Cursor);
+        b->setCheckable(which == XYPlotButton::ZoomBox || which == XYPlotButton::Cursor);
         b->setObjectName(QString::fromLatin1(objectNameOf(which)));
         // Flat on the dark chart; a faint plate shows under the mouse and when latched.
         b->setStyleSheet(QStringLiteral(
@@ -94,15 +94,15 @@ XYPlotToolbar::XYPlotToolbar(QWidget* parent) : QWidget(parent) {
     relayout();
 }
 
-QToolButton* XYPlotToolbar::button(XYPlot::Button b) const {
+QToolButton* XYPlotToolbar::button(XYPlotButton b) const {
     return buttons_[static_cast<std::size_t>(indexOf(b))];
 }
 
-bool XYPlotToolbar::buttonShown(XYPlot::Button b) const {
+bool XYPlotToolbar::buttonShown(XYPlotButton b) const {
     return shown_[static_cast<std::size_t>(indexOf(b))];
 }
 
-void XYPlotToolbar::setButtonShown(XYPlot::Button b, bool show) {
+void XYPlotToolbar::setButtonShown(XYPlotButton b, bool show) {
     shown_[static_cast<std::size_t>(indexOf(b))] = show;
     relayout();
 }
@@ -114,11 +114,11 @@ bool XYPlotToolbar::anyButtonShown() const {
     return false;
 }
 
-void XYPlotToolbar::setChecked(XYPlot::Button b, bool checked) {
+void XYPlotToolbar::setChecked(XYPlotButton b, bool checked) {
     button(b)->setChecked(checked);
 }
 
-void XYPlotToolbar::setEnabled(XYPlot::Button b, bool enabled) {
+void XYPlotToolbar::setEnabled(XYPlotButton b, bool enabled) {
     button(b)->setEnabled(enabled);
 }
 
@@ -132,9 +132,9 @@ void XYPlotToolbar::relayout() {
         b->move(x, 0);
         x += kButtonSize + 1;
         // A little gap between the groups: run, zoom, cursor and edit, export.
-        const auto which = static_cast<XYPlot::Button>(i);
-        if (which == XYPlot::Button::Pause || which == XYPlot::Button::ZoomBox ||
-            which == XYPlot::Button::Edit) {
+        const auto which = static_cast<XYPlotButton>(i);
+        if (which == XYPlotButton::Pause || which == XYPlotButton::ZoomBox ||
+            which == XYPlotButton::Edit) {
             x += 4;
         }
     }

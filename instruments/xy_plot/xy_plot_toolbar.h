@@ -3,9 +3,12 @@
 #include <QWidget>
 #include <array>
 
-#include "instruments/xy_plot/xy_plot.h"
-
 class QToolButton;
+
+// The buttons in the order they stand along the toolbar, which counts on it. Declared here
+// rather than in XYPlot (where it is XYPlot::Button) so that the toolbar and its pictograms
+// need nothing of the plot.
+enum class XYPlotButton { Resume, Pause, ZoomOut, ZoomIn, ZoomBox, Cursor, Edit, Copy, Save };
 
 // The row of small flat buttons along the top edge of an XYPlot.
 class XYPlotToolbar : public QWidget {
@@ -17,15 +20,15 @@ public:
 
     explicit XYPlotToolbar(QWidget* parent = nullptr);
 
-    bool buttonShown(XYPlot::Button button) const;
-    void setButtonShown(XYPlot::Button button, bool show);
+    bool buttonShown(XYPlotButton button) const;
+    void setButtonShown(XYPlotButton button, bool show);
     bool anyButtonShown() const;
-    QToolButton* button(XYPlot::Button button) const;
-    void setChecked(XYPlot::Button button, bool checked);
-    void setEnabled(XYPlot::Button button, bool enabled);
+    QToolButton* button(XYPlotButton button) const;
+    void setChecked(XYPlotButton button, bool checked);
+    void setEnabled(XYPlotButton button, bool enabled);
 
 signals:
-    void triggered(XYPlot::Button button, bool checked);
+    void triggered(XYPlotButton button, bool checked);
 
 private:
     void relayout();
