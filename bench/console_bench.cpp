@@ -20,6 +20,7 @@
 #include "instruments/instrument_fonts.h"
 #include "instruments/xy_plot/chart_flush_watch.h"
 #include "instruments/xy_plot/xy_plot.h"
+#include "tests/support/run_environment.h"
 
 namespace {
 
@@ -147,14 +148,6 @@ BENCHMARK(BM_FirstPaint)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
-// The process' resident memory, in bytes; 0 where /proc cannot tell.
-double residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    if (!(statm >> pages >> resident)) return 0.0;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
-}
-
 // The most the process has held resident since the last resetPeakResident(), in bytes (VmHWM);
 // 0 where /proc cannot tell.
 double peakResidentBytes() {
@@ -185,14 +178,14 @@ void BM_ChartTitle(benchmark::State& state) {
     // Two titles in turn: the same one again would change nothing to lay out.
     const QString titles[2] = {QString(length, u'a'), QString(length, u'b')};
     resetPeakResident();
-    const double before = residentBytes();
+    const double before = static_cast<double>(residentBytes());
     int turn = 0;
     for (auto _ : state) {
         chart.setTitleText(titles[turn++ % 2]);
         chart.chart()->layout()->activate();
     }
     state.counters["peak_MB"] = (peakResidentBytes() - before) / 1e6;
-    state.counters["resident_MB"] = (residentBytes() - before) / 1e6;
+    state.counters["resident_MB"] = (static_cast<double>(residentBytes()) - before) / 1e6;
 }
 BENCHMARK(BM_ChartTitle)
     ->ArgName("characters")

@@ -34,12 +34,6 @@ std::string refused(std::string_view what) {
     return "beamformer: " + printable(std::string(what));
 }
 
-// Qt's spellings of a window's geometry; the console takes them itself.
-bool isGeometryOption(std::string_view arg) {
-    if (arg.starts_with("--")) arg.remove_prefix(1);
-    return arg == "-qwindowgeometry" || arg == "-geometry";
-}
-
 }  // namespace
 
 std::string consoleUsageText() {
@@ -131,7 +125,8 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
             i += lang.taken;
             continue;
         }
-        if (isGeometryOption(arg)) {
+        // The console takes a window's geometry itself.
+        if (isWindowGeometryOption(arg)) {
             if (i + 1 >= argc) {
                 options.error = refused(std::string(arg) + " needs a geometry, WxH+X+Y");
                 return options;

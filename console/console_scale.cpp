@@ -14,7 +14,8 @@ constexpr const char* kScaleVariable = "QT_SCALE_FACTOR";
 
 std::optional<double> consoleScale(std::string_view text) {
     const std::optional<double> value = wholeNumber<double>(text);
-    if (!value || *value < kSmallestScale || *value > kLargestScale) return std::nullopt;
+    if (!value || *value < kSmallestConsoleScale || *value > kLargestConsoleScale)
+        return std::nullopt;
     return value;
 }
 

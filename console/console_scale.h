@@ -9,8 +9,8 @@
 // corner of itself (already at 0.99, and Qt's own programs alike), and a factor that rounds the
 // window to no pixel (0.0003) leaves it never shown; above 3 the design outgrows even a 4K
 // screen, and a huge factor (1e6) leaves the console with no window at all.
-inline constexpr double kSmallestScale = 1.0;
-inline constexpr double kLargestScale = 3.0;
+inline constexpr double kSmallestConsoleScale = 1.0;
+inline constexpr double kLargestConsoleScale = 3.0;
 
 // The whole text as a scale the console can be drawn at; nothing for anything else.
 std::optional<double> consoleScale(std::string_view text);

@@ -50,6 +50,11 @@ QtArgument qtArgument(std::string_view argument) {
     return QtArgument::NotQts;
 }
 
+bool isWindowGeometryOption(std::string_view argument) {
+    const std::string_view name = bare(argument);
+    return name == "qwindowgeometry" || name == "geometry";
+}
+
 std::optional<std::string> qtOptionValue(int argc, char** argv, std::string_view name) {
     std::optional<std::string> value;
     for (int i = 1; i < argc; ++i) {

@@ -17,6 +17,9 @@ enum class QtArgument {
 
 QtArgument qtArgument(std::string_view argument);
 
+// Qt's spellings of a window's geometry, -qwindowgeometry and -geometry (one dash or two).
+bool isWindowGeometryOption(std::string_view argument);
+
 // The value given to Qt's option `name` (written without its dashes) among the arguments, the
 // last one given; nothing when it is not there.
 std::optional<std::string> qtOptionValue(int argc, char** argv, std::string_view name);

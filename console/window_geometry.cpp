@@ -35,7 +35,7 @@ std::optional<WindowGeometry> parseWindowGeometry(std::string_view text) {
     if (rest.starts_with('=')) rest.remove_prefix(1);
     if (rest.empty()) return std::nullopt;
     WindowGeometry geometry;
-    if (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') {
+    if (rest.front() >= '0' && rest.front() <= '9') {
         geometry.width = takeNumber(rest);
         if (!geometry.width || *geometry.width == 0) return std::nullopt;
     }

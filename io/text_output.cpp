@@ -1,12 +1,13 @@
 #include "io/text_output.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+
+#include "io/write_fully.h"
 
 namespace {
 
@@ -33,22 +34,7 @@ void DescriptorOutput::write(std::string_view text) {
 }
 
 void DescriptorOutput::drain() {
-    std::size_t done = 0;
-    while (done < buffer_.size() && !failed()) {
-        const ssize_t step = ::write(descriptor_, buffer_.data() + done, buffer_.size() - done);
-        if (step > 0) {
-            done += static_cast<std::size_t>(step);
-        } else if (step < 0 && errno == EINTR) {
-            continue;
-        } else if (step < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // A non-blocking output (a terminal or pipe some shells leave so) is full for now.
-            pollfd ready{descriptor_, POLLOUT, 0};
-            ::poll(&ready, 1, -1);
-        } else {
-            // A write that takes nothing and says nothing is a full device all the same.
-            error_ = step < 0 ? errno : ENOSPC;
-        }
-    }
+    error_ = writeFully(descriptor_, buffer_);
     buffer_.clear();
 }
 

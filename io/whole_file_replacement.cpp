@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "io/printable_text.h"
+#include "io/write_fully.h"
 
 namespace {
 
@@ -131,20 +132,6 @@ int newHiddenFileIn(int folder, char (&name)[kTemporaryNameSize]) {
     return -1;
 }
 
-bool writeAll(int fd, std::string_view contents, int& error) {
-    for (std::size_t done = 0; done < contents.size();) {
-        const ssize_t step = ::write(fd, contents.data() + done, contents.size() - done);
-        if (step < 0 && errno == EINTR) continue;
-        if (step <= 0) {
-            // A disk that takes no byte more without saying why is full.
-            error = step < 0 ? errno : ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(step);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string FileWriteFailure::reasonText() const {
@@ -217,8 +204,7 @@ std::optional<FileWriteFailure> replaceFileWhole(const std::string& path,
     };
 
     if (replacing && ::fchmod(file.get(), old.st_mode & 07777) != 0) return abandon(errno);
-    int error = 0;
-    if (!writeAll(file.get(), contents, error)) return abandon(error);
+    if (const int error = writeFully(file.get(), contents); error != 0) return abandon(error);
     // The bytes on the disk before the name moves, so that a crash leaves the old file or the
     // new one, never an empty file under the name.
     if (::fsync(file.get()) != 0) return abandon(errno);

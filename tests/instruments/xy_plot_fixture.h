@@ -25,6 +25,17 @@ inline double lobe(double x, double centre) {
     return std::max(-80.0, 20.0 * std::log10(std::max(std::abs(s), 1e-12)));
 }
 
+// One cycle as the console sends it: clear and refill every channel with a lobe per beam.
+inline void fillBeams(XYPlot& plot, double shift = 0.0) {
+    for (int k = 0; k < 16; ++k) {
+        plot.channel(k).clear();
+        for (int i = 0; i < 32; ++i) {
+            const double x = i * 16.0;
+            plot.channel(k).addXY(x, lobe(x, 15.5 + 31.0 * k + shift));
+        }
+    }
+}
+
 class XYPlotTest : public ::testing::Test {
 protected:
     XYPlotTest() {
@@ -37,16 +48,7 @@ protected:
         plot.show();
     }
 
-    // One cycle as the console sends it: clear and refill every channel.
-    void fillBeams(double shift = 0.0) {
-        for (int k = 0; k < 16; ++k) {
-            plot.channel(k).clear();
-            for (int i = 0; i < 32; ++i) {
-                const double x = i * 16.0;
-                plot.channel(k).addXY(x, lobe(x, 15.5 + 31.0 * k + shift));
-            }
-        }
-    }
+    void fillBeams(double shift = 0.0) { ::fillBeams(plot, shift); }
 
     // Lets the deferred flush run; fails the test if it never comes.
     void waitForFlush(QSignalSpy& spy, int expected) {

@@ -61,10 +61,7 @@ protected:
         for (XYPlot* p : {&plot, &other}) {
             p->setFixedSize(449, 394);
             p->setChannelCount(16);
-            for (int k = 0; k < 16; ++k) {
-                for (int i = 0; i < 32; ++i)
-                    p->channel(k).addXY(i * 16.0, lobe(i * 16.0, 15.5 + 31.0 * k));
-            }
+            fillBeams(*p);
             row->addWidget(p);
         }
         window.show();

@@ -2,12 +2,9 @@
 // status.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "io/text_output.h"
 #include "tests/support/scratch_folder.h"

@@ -213,7 +213,7 @@ QPoint ConsoleMonkey::pointIn(QWidget& top) {
 void ConsoleMonkey::click(QWidget& top, QPoint at, Qt::MouseButton button, int times) {
     note(QStringLiteral("%1 %2 click%3 at %4,%5 in %6")
              .arg(times)
-             .arg(button == Qt::LeftButton ? "left" : "right")
+             .arg(nameOf(button))
              .arg(times > 1 ? "s" : "")
              .arg(at.x())
              .arg(at.y())

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <utility>
 
@@ -266,6 +265,7 @@ TEST(BeamformProgram, SnapshotToAnUnwritablePlaceFails) {
 // appears, while a 4096 x 4096 picture is being written.
 TEST(BeamformProgram, AnInterruptedPictureLeavesNothingBehind) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
         const Folder folder;
         const auto file = folder.path / "beams.png";
         std::ofstream(file) << "old";
@@ -286,8 +286,7 @@ TEST(BeamformProgram, AnInterruptedPictureLeavesNothingBehind) {
         }
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
         EXPECT_EQ(folder.files(), 1u) << "signal " << signal << " left a hidden file";
-        std::ifstream in(file, std::ios::binary);
-        const std::string kept{std::istreambuf_iterator<char>(in), {}};
+        const std::string kept = contentsOf(file);
         if (kept == "old") continue;
         // On a loaded machine the signal can land between the rename and the exit: the new
         // picture is then in place, and it must be whole.

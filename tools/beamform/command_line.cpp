@@ -1,10 +1,8 @@
 #include "tools/beamform/command_line.h"
 
 #include <cctype>
-#include <cstdio>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "io/argument_text.h"
 #include "io/printable_text.h"

@@ -52,10 +52,8 @@ int writePicture(const ToolRequest& request) {
     if (!picture.failure.empty()) {
         return failed(picture.failure + ", nothing written to " + request.file);
     }
-    if (const auto failure = replaceFileWhole(request.file, picture.bytes)) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, failure->message(request.file).c_str());
-        return 1;
-    }
+    if (const auto failure = replaceFileWhole(request.file, picture.bytes))
+        return failed(failure->message(request.file));
     return 0;
 }
 
