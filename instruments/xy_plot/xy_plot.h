@@ -10,8 +10,10 @@
 
 #include "instruments/xy_plot/xy_plot_axis.h"
 #include "instruments/xy_plot/xy_plot_channel.h"
+#include "instruments/xy_plot/xy_plot_marks.h"
 #include "instruments/xy_plot/xy_plot_readout.h"
 #include "instruments/xy_plot/xy_plot_toolbar.h"
+#include "instruments/xy_plot/xy_plot_top_scale.h"
 #include "instruments/xy_plot/xy_plot_zoom.h"
 
 class QAction;
@@ -102,6 +104,18 @@ public:
 
     bool legendVisible() const { return legendVisible_; }
     void setLegendVisible(bool visible);
+
+    // Lines and rays laid over the plot by the owner (xy_plot_marks.h); none at first.
+    const std::vector<XYPlotMarker>& markers() const { return markers_; }
+    void setMarkers(std::vector<XYPlotMarker> markers);
+    const std::vector<XYPlotRay>& rays() const { return rays_; }
+    void setRays(std::vector<XYPlotRay> rays);
+    // A second scale along the top, in the owner's units (xy_plot_top_scale.h); nullopt takes
+    // it away and gives the plot its room back. None at first.
+    void setTopScale(std::optional<XYPlotTopScaleSpec> spec);
+    bool hasTopScale() const;
+    // Its graduations as shown now; empty without one.
+    std::vector<XYPlotTopTick> topScaleTicks() const;
 
     // What the numbers mean, for the cursor, the hover tip and the CSV.
     const XYPlotReadout& readout() const { return readout_; }
@@ -235,6 +249,9 @@ private:
     double cursorX_ = 0.0;
     XYPlotReadout readout_;
     XYPlotZoom zoom_;
+    std::vector<XYPlotMarker> markers_;
+    std::vector<XYPlotRay> rays_;
+    XYPlotTopScale* topScale_ = nullptr;  // made on first use
     // The channel behind each legend entry, in the legend's order.
     std::vector<int> legendChannels_;
     // Left and Right: live only while the cursor is on, so that they move nothing else.
