@@ -13,8 +13,6 @@ constexpr float kSectorBounds[kSectors] = {5.625f,  11.25f, 16.875f, 22.5f, 28.1
                                            39.375f, 45.0f,  50.625f, 56.5f, 61.875f, 67.5f,
                                            73.125f, 78.75f, 84.375f, 90.0f};
 
-constexpr int kLastWindowStart = kShownBeams - 3;  // the window never runs past beam 15
-
 // Lights the lamp of `position`'s sector alone; returns the sector, if any.
 std::optional<int> showSector(double position, LampRow& lamps) {
     for (int lamp = 0; lamp < kSectors; ++lamp)
@@ -37,9 +35,13 @@ std::optional<int> sectorOf(double p) {
     return std::nullopt;
 }
 
+int sectorWindowFirst(int sector) {
+    return std::min(sector, kShownBeams - 3);
+}
+
 void selectTarget(BeamformingEngine& engine, double position, LampRow& lamps) {
     if (const std::optional<int> sector = showSector(position, lamps)) {
-        engine.active.first = std::min(*sector, kLastWindowStart);
+        engine.active.first = sectorWindowFirst(*sector);
         engine.active.last = engine.active.first + 2;
     }
     // Also without a sector: the selection then keeps whatever window is active now.

@@ -23,6 +23,10 @@ public:
 // positions fall in sector 0.
 std::optional<int> sectorOf(double position);
 
+// The first beam of the target's window for a sector: the sector's beam, never past 13 so that
+// the window of three ends at beam 15.
+int sectorWindowFirst(int sector);
+
 // Target knob: lights its sector's lamp and sets the beam window (active and selected) to the
 // sector's beam and the two above it, never past beam 15.
 void selectTarget(BeamformingEngine& engine, double position, LampRow& lamps);
