@@ -11,11 +11,13 @@
 #include "console/TDeviceSelector.h"
 #include "console/beamformer_application.h"
 #include "console/chart_setup.h"
+#include "console/direction_marks.h"
+#include "console/knob_choice_tips.h"
 #include "console/led_matrix_lamp_adapter.h"
 #include "console/weighting_tips.h"
 #include "console/window_placement.h"
+#include "engine/beam_choice.h"
 #include "engine/beamforming_engine.h"
-#include "engine/sector_selection.h"
 
 namespace {
 
@@ -61,6 +63,9 @@ TForm1::TForm1(QWidget* parent)
     wire(iKnob1, &Knob::positionChanged, &TForm1::posazimuthbrouilleur);
     wire(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     wire(elaborationfaisceaux1, &QAction::triggered, &TForm1::Elabfaisc);
+    for (QAction* item : {reperescibleetbrouilleur1, echelleendegres1, faisceauxleplusproche1})
+        wire(item, &QAction::triggered, &TForm1::affichage);
+    wire(vuedorigine1, &QAction::triggered, &TForm1::vuedorigine);
     // Return presses a focused button on the desktop the design comes from, as Space does;
     // outside a dialog Qt's buttons take only Space.
     // One press, one cycle: a held key does not repeat, as Space on a button does not.
@@ -82,6 +87,7 @@ TForm1::TForm1(QWidget* parent)
     // only have to agree, no selection runs.
     iLedMatrix1->setIndicatorActive(0, 0, true);
     iLedMatrix2->setIndicatorActive(0, 0, true);
+    showKnobChoices();
     resize(designSize());
 }
 
@@ -189,11 +195,68 @@ void TForm1::manuel() {
 }
 
 void TForm1::posazimuthcible() {
-    selectTarget(*engine_, iKnob2->position(), *targetLamps_);
+    selectTarget(shownSelection_, *engine_, iKnob2->position(), *targetLamps_);
+    showKnobChoices();
 }
 
 void TForm1::posazimuthbrouilleur() {
-    selectJammer(*engine_, iKnob1->position(), *jammerLamps_);
+    selectJammer(shownSelection_, *engine_, iKnob1->position(), *jammerLamps_);
+    showKnobChoices();
+}
+
+TeachingView TForm1::teachingView() const {
+    TeachingView view;
+    view.markers = reperescibleetbrouilleur1->isChecked();
+    view.degrees = echelleendegres1->isChecked();
+    view.selection =
+        faisceauxleplusproche1->isChecked() ? BeamSelection::Nearest : BeamSelection::Sector;
+    return view;
+}
+
+void TForm1::setTeachingView(const TeachingView& view) {
+    reperescibleetbrouilleur1->setChecked(view.markers);
+    echelleendegres1->setChecked(view.degrees);
+    faisceauxleplusproche1->setChecked(view.selection == BeamSelection::Nearest);
+    showTeachingView();
+}
+
+void TForm1::affichage() {
+    showTeachingView();
+    emit teachingViewChosen(teachingView());
+}
+
+void TForm1::vuedorigine() {
+    setTeachingView(TeachingView{});
+    emit teachingViewChosen(teachingView());
+}
+
+void TForm1::showTeachingView() {
+    const TeachingView view = teachingView();
+    if (view.selection != shownSelection_) {
+        // The knobs stay where they are; what they choose changes, as a turn would change it.
+        shownSelection_ = view.selection;
+        selectTarget(shownSelection_, *engine_, iKnob2->position(), *targetLamps_);
+        selectJammer(shownSelection_, *engine_, iKnob1->position(), *jammerLamps_);
+    }
+    const std::optional<XYPlotTopScaleSpec> scale =
+        view.degrees ? std::optional<XYPlotTopScaleSpec>(degreeScale()) : std::nullopt;
+    iXYPlot1->setTopScale(scale);
+    iXYPlot2->setTopScale(scale);
+    showKnobChoices();
+}
+
+void TForm1::showKnobChoices() {
+    const double target = iKnob2->position();
+    const double jammer = iKnob1->position();
+    iKnob2->setToolTip(targetChoiceTip(shownSelection_, target));
+    iKnob1->setToolTip(jammerChoiceTip(shownSelection_, jammer));
+    const DirectionMarks marks = reperescibleetbrouilleur1->isChecked()
+                                     ? directionMarks(target, iLedMatrix1->indicatorActiveColor(),
+                                                      jammer, iLedMatrix2->indicatorActiveColor())
+                                     : DirectionMarks{};
+    iXYPlot1->setMarkers(marks.markers);
+    iXYPlot2->setMarkers(marks.markers);
+    iXYPlot3->setRays(marks.rays);
 }
 
 void TForm1::Exit1Click() {

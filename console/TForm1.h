@@ -8,6 +8,7 @@
 #include "console/window_geometry.h"
 #include "engine/operator_settings.h"
 #include "io/console_setup.h"
+#include "io/teaching_view.h"
 #include "ui_TForm1.h"
 
 class BeamformingEngine;
@@ -57,6 +58,14 @@ public:
     // the button (--calcul), then the switch (--auto).
     void startAs(const ConsoleOptions& options);
 
+    // What the window shows beside its design: the checked items of the display menu
+    // ("Affichage"), where alone it lives, as the operator's settings live in the controls.
+    TeachingView teachingView() const;
+    // Checks the menu's items as `view` says and shows them: the marks, the degree scale, and,
+    // when the selection changes, the knobs' beams chosen anew, as a turn of each knob would.
+    // Starts no cycle.
+    void setTeachingView(const TeachingView& view);
+
     // The scan timer; only the switch turns it on and off.
     QTimer* const Timer1;
 
@@ -73,6 +82,14 @@ public slots:
     void posazimuthbrouilleur();
     void Exit1Click();
     void Elabfaisc();
+    // An item of the display menu was toggled.
+    void affichage();
+    // "Vue d'origine": every addition off, the design as it is.
+    void vuedorigine();
+
+signals:
+    // The operator changed the display menu (setTeachingView does not emit it).
+    void teachingViewChosen(const TeachingView& view);
 
 private:
     // Connects `signal` to `handler` so that whatever the handler throws is shown in the
@@ -82,6 +99,10 @@ private:
     template <class Sender, class Signal>
     void wire(Sender* sender, Signal signal, void (TForm1::*handler)());
     void runHandler(void (TForm1::*handler)());
+    // Shows the display menu's state: marks, scale, and the beams when the selection changed.
+    void showTeachingView();
+    // What follows the knobs beside the lamps: their tooltips and, when on, the marks.
+    void showKnobChoices();
     // The design's client area with the menu bar on top of it.
     QSize designSize() const;
     // Beam G's amplitude slider, ScrollBar(2G+1), and its phase slider, ScrollBar(2G+2).
@@ -94,4 +115,6 @@ private:
     std::unique_ptr<LedMatrixLampAdapter> jammerLamps_;
     TDeviceSelector* deviceSelector_ = nullptr;
     ChartPort* cyclePortForTest_ = nullptr;
+    // The selection the engine's windows and the lamps were last chosen with.
+    BeamSelection shownSelection_ = BeamSelection::Sector;
 };

@@ -44,7 +44,7 @@ std::string consoleUsageText() {
                "\n"
                "  --zoom F            the whole console F times larger, F from 1 to 3 (1.5, 2)\n"
                "  --lang L            fr (the default) or en\n") +
-           setupOptionsHelp() +
+           setupOptionsHelp() + teachingOptionsHelp() +
            "  --calcul            one \"calcul\" at start\n"
            "  --auto              auto-adaptation switched on at start\n"
            "  --help              print this text\n"
@@ -54,6 +54,9 @@ std::string consoleUsageText() {
            "\n"
            "Without --zoom, QT_SCALE_FACTOR from the environment sets the size when it is\n"
            "from 1 to 3; any other value is ignored, with a line that says so.\n"
+           "\n"
+           "The console remembers its display menu (\"Affichage\") from one run to the next;\n"
+           "--markers, --degrees and --selection change it for this run only.\n"
            "\n"
            "Qt's own options (-platform, -display, ...) are accepted as well; the console's\n"
            "look is its own, whatever -style or -stylesheet say. -qwindowgeometry WxH+X+Y\n"
@@ -87,6 +90,16 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
         }
         if (setup.taken > 0) {
             i += static_cast<int>(setup.taken);
+            continue;
+        }
+        const SetupOption teaching =
+            takeTeachingOption(args, static_cast<std::size_t>(i), options.teaching);
+        if (!teaching.error.empty()) {
+            options.error = refused(teaching.error);
+            return options;
+        }
+        if (teaching.taken > 0) {
+            i += static_cast<int>(teaching.taken);
             continue;
         }
         if (arg == "--first-paint") {

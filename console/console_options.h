@@ -5,6 +5,7 @@
 
 #include "console/window_geometry.h"
 #include "io/console_setup.h"
+#include "io/teaching_view.h"
 
 // What the console's own command line asks for. Qt's options (-platform, -style, ...) are not
 // ours: they stay in argv for the application object to take.
@@ -21,6 +22,9 @@ struct ConsoleOptions {
     Language language = Language::French;
     // The controls as a lesson starts them: the tool's options, read by the same parser.
     ConsoleSetup setup;
+    // --markers, --degrees, --selection: what the console shows beside its design, over what it
+    // remembers from the last run.
+    TeachingChoice teaching;
     // --calcul: one "calcul" at start, as if the button had been pressed.
     bool calcul = false;
     // --auto: auto-adaptation switched on at start, as if the switch had been flipped.

@@ -117,6 +117,8 @@ PictureOutcome renderConsolePicture(const ConsolePicture& request) {
     TForm1 form;
     form.setAttribute(Qt::WA_DontShowOnScreen);  // rendered for the picture, never on a screen
     form.show();
+    // The view first: the knobs then choose their beams as it says.
+    form.setTeachingView(request.view);
     form.setUp(request.setup);
 
     ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "io/console_setup.h"
+#include "io/teaching_view.h"
 
 // What a picture of the console shows, and how it is encoded.
 struct ConsolePicture {
@@ -11,6 +12,7 @@ struct ConsolePicture {
     Subject subject = Subject::Window;
     Format format = Format::Png;
     ConsoleSetup setup;               // knobs, sliders and check boxes
+    TeachingView view;                // what is shown beside the design; none by default
     bool scan = false;                // scan ticks (auto-adaptation) instead of one "calcul"
     int cycles = 1;                   // scan ticks
     int width = 1600, height = 1000;  // a chart: its pixels

@@ -1,5 +1,6 @@
 #include <QIcon>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <exception>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "console/console_scale.h"
 #include "console/console_translations.h"
 #include "console/display_opening.h"
+#include "console/teaching_settings.h"
 #include "instruments/instrument_accessibility.h"
 #include "instruments/instrument_fonts.h"
 #include "io/text_output.h"
@@ -79,6 +81,18 @@ int main(int argc, char** argv) {
         TForm1 Form1;
         TDeviceSelector DeviceSelector;  // hidden until the Help item shows it
         Form1.setDeviceSelector(&DeviceSelector);
+
+        // The display menu as the last run left it, changed for this run by the options.
+        const std::unique_ptr<QSettings> settings = consoleSettings();
+        const RememberedView remembered = readTeachingView(*settings);
+        if (!remembered.complaint.empty())
+            std::cerr << "beamformer: " << remembered.complaint << '\n';
+        Form1.setTeachingView(options.teaching.over(remembered.view));
+        QObject::connect(&Form1, &TForm1::teachingViewChosen,
+                         [&settings](const TeachingView& view) {
+                             if (const auto failure = writeTeachingView(*settings, view))
+                                 std::cerr << "beamformer: " << *failure << '\n';
+                         });
 
         Form1.startAs(options);
 

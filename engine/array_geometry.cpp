@@ -18,6 +18,10 @@ double directionBin(double degrees) {
     return kShownBins * std::sin(radians(degrees));
 }
 
+PolarStep polarStep(double degrees) {
+    return {std::cos(radians(degrees)), std::sin(radians(degrees))};
+}
+
 double beamPeakDegrees(int beam) {
     return std::asin(beam / 16.0) * 180.0 / std::numbers::pi;
 }

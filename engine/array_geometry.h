@@ -9,6 +9,14 @@
 // The bin of a direction: the abscissa where the beam and envelope charts show it.
 double directionBin(double degrees);
 
+// A direction on the polar trace, which draws each bin's level a at (a cos angle, a sin angle):
+// the unit step (cos angle, sin angle) along which that direction's points lie.
+struct PolarStep {
+    double x = 0.0;
+    double y = 0.0;
+};
+PolarStep polarStep(double degrees);
+
 // The direction where shown beam g (0..15) peaks.
 double beamPeakDegrees(int beam);
 

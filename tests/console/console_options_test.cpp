@@ -151,7 +151,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"-qwindowgeometry"}, "-qwindowgeometry needs a geometry"},
         RefusedCase{{"--geometry", "12xq"}, "--geometry takes a geometry"},
         RefusedCase{{"-qwindowgeometry", "12xq"}, "'12xq'"},
-        RefusedCase{{"-geometry", "1\x1b[2J"}, "'1\\x1b[2J'"}));
+        RefusedCase{{"-geometry", "1\x1b[2J"}, "'1\\x1b[2J'"},
+        // The display options refuse what they do not know, naming it.
+        RefusedCase{{"--selection", "closest"}, "'closest' for --selection"},
+        RefusedCase{{"--selection"}, "--selection needs a value"},
+        RefusedCase{{"--markers=true"}, "'true' for --markers"},
+        RefusedCase{{"--degrees=of"}, "'of' for --degrees"}));
+
+// Only what the command line names changes the view the console remembers.
+TEST(ConsoleOptions, TakeTheDisplayOptionsOverTheRememberedView) {
+    Argv argv({"--markers=off", "--selection", "nearest", "-platform", "offscreen"});
+    const ConsoleOptions o = takeConsoleOptions(argv.argc, argv.pointers.data());
+    ASSERT_EQ(o.error, "");
+    EXPECT_EQ(argv.left(), (std::vector<std::string>{"-platform", "offscreen"}));
+    const TeachingView remembered{true, true, BeamSelection::Sector};
+    EXPECT_EQ(o.teaching.over(remembered), (TeachingView{false, true, BeamSelection::Nearest}));
+    Argv none({});
+    EXPECT_EQ(takeConsoleOptions(none.argc, none.pointers.data()).teaching.over(remembered),
+              remembered);
+}
 
 // The whole program: what a desktop shortcut or a script line meets.
 struct RunCase {

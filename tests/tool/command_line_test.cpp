@@ -118,6 +118,26 @@ TEST(CommandLine, HelpAndVersionWinAnywhere) {
     EXPECT_NE(std::string(usageText()).find("--amplitude N=P"), std::string::npos);
 }
 
+// The display options: --selection for every command, the marks for pictures; each as named.
+TEST(CommandLine, TakesTheDisplayOptions) {
+    const auto view = [](const Args& args) { return parseCommandLine(args).request.view; };
+    EXPECT_EQ(view({"table", "scan"}), TeachingView{});
+    EXPECT_EQ(view({"table", "scan", "--selection", "nearest"}).selection, BeamSelection::Nearest);
+    EXPECT_EQ(view({"scan", "--selection=nearest", "--selection", "sector"}).selection,
+              BeamSelection::Sector);
+    const TeachingView marked =
+        view({"plot", "beams", "a.png", "--markers", "--degrees", "--selection=nearest"});
+    EXPECT_TRUE(marked.markers);
+    EXPECT_TRUE(marked.degrees);
+    EXPECT_EQ(marked.selection, BeamSelection::Nearest);
+    EXPECT_EQ(view({"snapshot", "a.png", "--markers", "--markers=off", "--degrees=on"}),
+              (TeachingView{false, true, BeamSelection::Sector}));
+    // They take their place among the others: a value is never read as a file or a command.
+    EXPECT_EQ(parseCommandLine({"plot", "beams", "a.png", "--markers", "--target", "30"})
+                  .request.setup.target,
+              30.0);
+}
+
 TEST(CommandLine, KnobBoundsAreAccepted) {
     for (const char* deg : {"0", "90", "56.5", "5.625", "-0"}) {
         EXPECT_EQ(parseCommandLine({"scan", "--target", deg}).kind, Kind::Run) << deg;
@@ -193,6 +213,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"table", "scan", "--summary"}, "--summary"},
         RefusalCase{{"table", "scan", "--scan"}, "table scan"},
         RefusalCase{{"manual", "--bins", "all"}, "--bins"},
+        // The display options: values they do not know, and marks where nothing is drawn.
+        RefusalCase{{"table", "scan", "--selection", "diagonal"}, "'diagonal' for --selection"},
+        RefusalCase{{"scan", "--selection=Nearest"}, "'Nearest' for --selection"},
+        RefusalCase{{"scan", "--selection"}, "--selection needs a value"},
+        RefusalCase{{"plot", "beams", "a.png", "--markers=yes"}, "'yes' for --markers"},
+        RefusalCase{{"snapshot", "a.png", "--degrees=1"}, "'1' for --degrees"},
+        RefusalCase{{"table", "scan", "--markers"}, "--markers applies to plot and snapshot"},
+        RefusalCase{{"manual", "--degrees=off"}, "--degrees applies to plot and snapshot"},
         // Right-to-left override: unescaped, "gnp.exe" would display as "exe.png".
         RefusalCase{{"manual", "--x\u202egnp.exe"}, "'--x\\u202egnp.exe'"}));
 

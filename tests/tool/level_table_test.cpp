@@ -147,4 +147,29 @@ TEST(LevelTable, ScanFlattensTheJammersBeamAndLeavesTheOthersEmpty) {
     EXPECT_EQ(rows[11][18], "-3.010299956639811");
 }
 
+// With the nearest selection the target at 30 degrees is served by beam 9, which peaks there
+// (bin 256), between beams 8 and 10; the jammer at 35 degrees flattens beam 10.
+TEST(LevelTable, NearestSelectionCentresTheWindowOnTheTarget) {
+    ToolRequest request;
+    request.command = ToolRequest::Command::Table;
+    request.scan = true;
+    request.setup.target = 30;
+    request.setup.jammer = 35;
+    request.view.selection = BeamSelection::Nearest;
+    StringOutput out;
+    runRequest(request, out);
+    const std::vector<Row> rows = readCsv(out.text());
+    ASSERT_EQ(rows.size(), 33u);
+    EXPECT_EQ(rows[0][9], "faisceau8");
+    EXPECT_EQ(rows[0][11], "faisceau10");
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r][11], "-80") << "bin " << rows[r][0];
+        EXPECT_EQ(rows[r][8], "") << "beam 7 lies outside the window";
+        EXPECT_NE(rows[r][9], "") << "beam 8 is computed";
+    }
+    EXPECT_EQ(rows[17][0], "256");
+    EXPECT_EQ(rows[17][10], "-3.010299956639811");
+    EXPECT_EQ(rows[17][18], "-3.010299956639811");
+}
+
 }  // namespace

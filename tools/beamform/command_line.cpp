@@ -12,8 +12,9 @@ namespace {
 const char kUsageHead[] =
     "usage: beamform manual|scan [options] [--summary]\n"
     "       beamform table manual|scan [options] [--bins shown|all]\n"
-    "       beamform plot beams|envelope|polar FILE [--scan] [--size WxH] [options]\n"
-    "       beamform snapshot FILE [--scan] [--scale F] [options]\n"
+    "       beamform plot beams|envelope|polar FILE [--scan] [--size WxH] [--markers]\n"
+    "                                              [--degrees] [options]\n"
+    "       beamform snapshot FILE [--scan] [--scale F] [--markers] [--degrees] [options]\n"
     "\n"
     "Runs the beamforming engine without a window.\n"
     "  manual, scan  print every point the three charts receive, as CSV (op,chart,channel,x,y),\n"
@@ -174,6 +175,7 @@ ToolRequest parse(const std::vector<std::string>& args) {
     ToolRequest r;
     std::size_t i = readCommand(args, r);
     bool cyclesGiven = false;
+    TeachingChoice teaching;
     const auto only = [&](const std::string& option, bool applies, const char* where) {
         if (!applies) {
             throw Refusal{option + " applies to " + where + ", not to " +
@@ -185,6 +187,17 @@ ToolRequest parse(const std::vector<std::string>& args) {
         if (!setup.error.empty()) throw Refusal{setup.error};
         if (setup.taken > 0) {
             i += setup.taken;
+            continue;
+        }
+        const SetupOption view = takeTeachingOption(args, i, teaching);
+        if (!view.error.empty()) throw Refusal{view.error};
+        if (view.taken > 0) {
+            if (teaching.marksChosen()) {
+                only(optionText(args[i]).name,
+                     r.command == Command::Plot || r.command == Command::Snapshot,
+                     "plot and snapshot");
+            }
+            i += view.taken;
             continue;
         }
         const OptionText given = optionText(args[i]);
@@ -243,6 +256,7 @@ ToolRequest parse(const std::vector<std::string>& args) {
         }
         ++i;
     }
+    r.view = teaching.over(r.view);
     // A picture after one "calcul" would silently ignore the count.
     if (cyclesGiven && !r.scan && (r.command == Command::Plot || r.command == Command::Snapshot)) {
         throw Refusal{"--cycles counts scan ticks: add --scan to " +
@@ -267,7 +281,7 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return std::string(kUsageHead) + setupOptionsHelp() + kUsageTail;
+    return std::string(kUsageHead) + setupOptionsHelp() + teachingOptionsHelp() + kUsageTail;
 }
 
 std::string versionText() {

@@ -38,6 +38,7 @@ ConsolePicture pictureOf(const ToolRequest& request) {
                          ? ConsolePicture::Format::Svg
                          : ConsolePicture::Format::Png;
     picture.setup = request.setup;
+    picture.view = request.view;
     picture.scan = request.scan;
     picture.cycles = request.cycles;
     picture.width = request.width;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "io/console_setup.h"
+#include "io/teaching_view.h"
 
 // One invocation of the beamform tool, as parsed from its command line.
 struct ToolRequest {
@@ -18,6 +19,7 @@ struct ToolRequest {
     Command command = Command::Stream;
     bool scan = false;                   // scan cycles (auto-adaptation ticks) instead of "calcul"
     ConsoleSetup setup;                  // knobs, sliders and check boxes
+    TeachingView view;                   // --selection; plot, snapshot: --markers, --degrees
     int cycles = 1;                      // --cycles K
     bool summary = false;                // Stream: --summary
     bool allBins = false;                // Table: --bins all instead of the charts' 32

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/beam_choice.h"
 #include "engine/beamforming_engine.h"
-#include "engine/sector_selection.h"
 #include "io/text_output.h"
 #include "tools/beamform/csv_port.h"
 #include "tools/beamform/level_table.h"
@@ -22,8 +22,9 @@ struct DiscardingPort : ChartPort {
 void runRequest(const ToolRequest& request, TextOutput& out) {
     auto engine = std::make_unique<BeamformingEngine>();
     NoLamps lamps;  // the tool has no lamps to light
-    if (request.setup.target) selectTarget(*engine, *request.setup.target, lamps);
-    if (request.setup.jammer) selectJammer(*engine, *request.setup.jammer, lamps);
+    const BeamSelection selection = request.view.selection;
+    if (request.setup.target) selectTarget(selection, *engine, *request.setup.target, lamps);
+    if (request.setup.jammer) selectJammer(selection, *engine, *request.setup.jammer, lamps);
 
     const bool streaming = request.command == ToolRequest::Command::Stream && !request.summary;
     DiscardingPort discard;

@@ -1,0 +1,63 @@
+#include "console/knob_choice_tips.h"
+
+#include <QCoreApplication>
+#include <optional>
+
+#include "engine/array_geometry.h"
+#include "engine/sector_selection.h"
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("KnobChoiceTips", text);
+}
+
+QString degrees(double value) {
+    return QString::number(value, 'f', 1);
+}
+
+// "9 (30.0°)": a beam counted from 1 and where it peaks.
+QString beamAt(int beam) {
+    return QStringLiteral("%1 (%2°)").arg(beam + 1).arg(degrees(beamPeakDegrees(beam)));
+}
+
+QString nearestPart(double position) {
+    const std::optional<int> nearest = nearestBeamOf(position);
+    if (!nearest) return {};
+    return tr(" · faisceau le plus proche : %1").arg(beamAt(*nearest));
+}
+
+// "6–8 (18.2°, 22.0°, 25.9°)".
+QString windowPart(const TargetChoice& choice) {
+    return QStringLiteral("%1–%2 (%3°, %4°, %5°)")
+        .arg(choice.first + 1)
+        .arg(choice.last + 1)
+        .arg(degrees(beamPeakDegrees(choice.first)))
+        .arg(degrees(beamPeakDegrees(choice.first + 1)))
+        .arg(degrees(beamPeakDegrees(choice.last)));
+}
+
+}  // namespace
+
+QString targetChoiceTip(BeamSelection selection, double position) {
+    QString tip = tr("cible %1°").arg(degrees(position));
+    const std::optional<TargetChoice> choice = targetChoice(selection, position);
+    if (!choice) return tip + tr(" · hors des secteurs");
+    if (selection == BeamSelection::Sector) {
+        return tip + tr(" · secteur %1").arg(*sectorOf(position) + 1) +
+               tr(" · faisceaux %1").arg(windowPart(*choice)) + nearestPart(position);
+    }
+    return tip + nearestPart(position) + tr(" · faisceaux %1").arg(windowPart(*choice));
+}
+
+QString jammerChoiceTip(BeamSelection selection, double position) {
+    QString tip = tr("brouilleur %1°").arg(degrees(position));
+    const std::optional<JammerChoice> choice = jammerChoice(selection, position);
+    if (!choice) return tip + tr(" · hors des secteurs");
+    if (selection == BeamSelection::Sector) {
+        return tip + tr(" · secteur %1").arg(*sectorOf(position) + 1) +
+               tr(" · faisceau supprimé %1 s'il est dans la fenêtre").arg(beamAt(choice->beam)) +
+               nearestPart(position);
+    }
+    return tip + nearestPart(position) + tr(", supprimé s'il est dans la fenêtre");
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/beam_choice.h"
+#include "io/console_setup.h"
+
+// What the console shows beside its design to teach what the design leaves out. Each addition
+// has one name: the tool's option, the console's stored setting and a lesson's key. With every
+// addition off the console is its design, pixel for pixel.
+struct TeachingView {
+    bool markers = false;                             // --markers: the target and the jammer
+    bool degrees = false;                             // --degrees: a scale in degrees on top
+    BeamSelection selection = BeamSelection::Sector;  // --selection sector|nearest
+
+    bool isOriginal() const { return *this == TeachingView{}; }
+    bool operator==(const TeachingView&) const = default;
+};
+
+// What a command line said of the view: only what it names changes the view it is laid over
+// (the defaults in the tool, the stored settings in the console).
+struct TeachingChoice {
+    std::optional<bool> markers;
+    std::optional<bool> degrees;
+    std::optional<BeamSelection> selection;
+
+    TeachingView over(TeachingView view) const;
+    bool marksChosen() const { return markers.has_value() || degrees.has_value(); }
+    bool operator==(const TeachingChoice&) const = default;
+};
+
+// The names of the selections, as options, settings and lessons write them.
+const char* selectionName(BeamSelection selection);
+std::optional<BeamSelection> selectionNamed(std::string_view name);
+// "on" and "off", as --markers=off and the stored settings write them.
+std::optional<bool> switchNamed(std::string_view name);
+
+// Reads args[i] (and its value) into choice when it is one of the view's options: --markers and
+// --degrees, alone or as --markers=on|off; --selection sector|nearest.
+SetupOption takeTeachingOption(const std::vector<std::string>& args, std::size_t i,
+                               TeachingChoice& choice);
+
+// The view's options' lines in a usage text.
+const char* teachingOptionsHelp();

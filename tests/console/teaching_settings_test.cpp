@@ -1,0 +1,80 @@
+// The display menu remembered between runs: what is written reads back; what does not read back
+// gives the original view and one line naming the key and the value.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <filesystem>
+#include <fstream>
+
+#include "console/teaching_settings.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+class TeachingSettings : public ::testing::Test {
+protected:
+    QString file() const { return QString::fromStdString((folder.path / "beamformer.conf")); }
+    void writeRaw(const std::string& text) const {
+        std::ofstream(folder.path / "beamformer.conf") << text;
+    }
+    ScratchFolder folder{"teaching_settings_"};
+};
+
+TEST_F(TeachingSettings, WhatIsWrittenReadsBack) {
+    for (const TeachingView& view :
+         {TeachingView{}, TeachingView{true, false, BeamSelection::Nearest},
+          TeachingView{false, true, BeamSelection::Sector}}) {
+        {
+            QSettings settings(file(), QSettings::IniFormat);
+            EXPECT_EQ(writeTeachingView(settings, view), std::nullopt);
+        }
+        QSettings settings(file(), QSettings::IniFormat);
+        const RememberedView read = readTeachingView(settings);
+        EXPECT_EQ(read.view, view);
+        EXPECT_EQ(read.complaint, "");
+    }
+}
+
+TEST_F(TeachingSettings, NothingStoredIsTheOriginalView) {
+    QSettings settings(file(), QSettings::IniFormat);
+    EXPECT_EQ(readTeachingView(settings).view, TeachingView{});
+    EXPECT_EQ(readTeachingView(settings).complaint, "");
+}
+
+struct BadCase {
+    const char* text;
+    const char* named;
+};
+
+class TeachingSettingsThatDoNotReadBack : public TeachingSettings,
+                                          public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(TeachingSettingsThatDoNotReadBack, GiveTheOriginalViewAndOneLine) {
+    writeRaw(GetParam().text);
+    QSettings settings(file(), QSettings::IniFormat);
+    const RememberedView read = readTeachingView(settings);
+    EXPECT_EQ(read.view, TeachingView{});
+    EXPECT_NE(read.complaint.find(GetParam().named), std::string::npos) << read.complaint;
+    EXPECT_EQ(read.complaint.find('\n'), std::string::npos) << read.complaint;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TeachingSettingsThatDoNotReadBack,
+                         ::testing::Values(BadCase{"[display]\nmarkers=on\nselection=diagonal\n",
+                                                   "display/selection 'diagonal'"},
+                                           BadCase{"[display]\ndegrees=1\n", "display/degrees '1'"},
+                                           BadCase{"[display]\nmarkers=ON\ndegrees=on\n",
+                                                   "display/markers 'ON'"},
+                                           BadCase{"[display]\nmarkers=\"on\x1b[2J\"\n",
+                                                   "display/markers 'on\\x1b[2J'"}));
+
+TEST_F(TeachingSettings, AFailedWriteIsReported) {
+    // The settings file's place is taken by a folder: nothing can be written there.
+    std::filesystem::create_directory(folder.path / "beamformer.conf");
+    QSettings settings(file(), QSettings::IniFormat);
+    const auto failure =
+        writeTeachingView(settings, TeachingView{true, true, BeamSelection::Nearest});
+    ASSERT_NE(failure, std::nullopt);
+    EXPECT_NE(failure->find("beamformer.conf"), std::string::npos) << *failure;
+}
+
+}  // namespace
