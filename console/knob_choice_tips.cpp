@@ -8,7 +8,8 @@
 
 namespace {
 
-QString tr(const char* text) {
+// Marked for lupdate with QT_TRANSLATE_NOOP in this context.
+QString translated(const char* text) {
     return QCoreApplication::translate("KnobChoiceTips", text);
 }
 
@@ -24,7 +25,8 @@ QString beamAt(int beam) {
 QString nearestPart(double position) {
     const std::optional<int> nearest = nearestBeamOf(position);
     if (!nearest) return {};
-    return tr(" · faisceau le plus proche : %1").arg(beamAt(*nearest));
+    return translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · faisceau le plus proche : %1"))
+        .arg(beamAt(*nearest));
 }
 
 // "6–8 (18.2°, 22.0°, 25.9°)".
@@ -40,24 +42,39 @@ QString windowPart(const TargetChoice& choice) {
 }  // namespace
 
 QString targetChoiceTip(BeamSelection selection, double position) {
-    QString tip = tr("cible %1°").arg(degrees(position));
+    QString tip =
+        translated(QT_TRANSLATE_NOOP("KnobChoiceTips", "cible %1°")).arg(degrees(position));
     const std::optional<TargetChoice> choice = targetChoice(selection, position);
-    if (!choice) return tip + tr(" · hors des secteurs");
+    if (!choice)
+        return tip + translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · hors des secteurs"));
     if (selection == BeamSelection::Sector) {
-        return tip + tr(" · secteur %1").arg(*sectorOf(position) + 1) +
-               tr(" · faisceaux %1").arg(windowPart(*choice)) + nearestPart(position);
+        return tip +
+               translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · secteur %1"))
+                   .arg(*sectorOf(position) + 1) +
+               translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · faisceaux %1"))
+                   .arg(windowPart(*choice)) +
+               nearestPart(position);
     }
-    return tip + nearestPart(position) + tr(" · faisceaux %1").arg(windowPart(*choice));
+    return tip + nearestPart(position) +
+           translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · faisceaux %1"))
+               .arg(windowPart(*choice));
 }
 
 QString jammerChoiceTip(BeamSelection selection, double position) {
-    QString tip = tr("brouilleur %1°").arg(degrees(position));
+    QString tip =
+        translated(QT_TRANSLATE_NOOP("KnobChoiceTips", "brouilleur %1°")).arg(degrees(position));
     const std::optional<JammerChoice> choice = jammerChoice(selection, position);
-    if (!choice) return tip + tr(" · hors des secteurs");
+    if (!choice)
+        return tip + translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · hors des secteurs"));
     if (selection == BeamSelection::Sector) {
-        return tip + tr(" · secteur %1").arg(*sectorOf(position) + 1) +
-               tr(" · faisceau supprimé %1 s'il est dans la fenêtre").arg(beamAt(choice->beam)) +
+        return tip +
+               translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · secteur %1"))
+                   .arg(*sectorOf(position) + 1) +
+               translated(QT_TRANSLATE_NOOP("KnobChoiceTips",
+                                            " · faisceau supprimé %1 s'il est dans la fenêtre"))
+                   .arg(beamAt(choice->beam)) +
                nearestPart(position);
     }
-    return tip + nearestPart(position) + tr(", supprimé s'il est dans la fenêtre");
+    return tip + nearestPart(position) +
+           translated(QT_TRANSLATE_NOOP("KnobChoiceTips", ", supprimé s'il est dans la fenêtre"));
 }

@@ -4,114 +4,178 @@
 <context>
     <name>ChartSetup</name>
     <message>
-        <location filename="../chart_setup.cpp" line="40"/>
+        <location filename="../chart_setup.cpp" line="36"/>
         <source>bin %1</source>
         <translation>bin %1</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="41"/>
+        <location filename="../chart_setup.cpp" line="37"/>
         <source>bin %1 · %2°</source>
         <translation>bin %1 · %2°</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="55"/>
+        <location filename="../chart_setup.cpp" line="51"/>
         <source>angle %1° · rayon %2</source>
         <translation>angle %1° · radius %2</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="72"/>
+        <location filename="../chart_setup.cpp" line="68"/>
         <source>Faisceau1</source>
         <translation>Beam1</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="73"/>
+        <location filename="../chart_setup.cpp" line="69"/>
         <source>faisceau2</source>
         <translation>beam2</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="74"/>
+        <location filename="../chart_setup.cpp" line="70"/>
         <source>faisceau3</source>
         <translation>beam3</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="75"/>
+        <location filename="../chart_setup.cpp" line="71"/>
         <source>faisceau4</source>
         <translation>beam4</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="76"/>
+        <location filename="../chart_setup.cpp" line="72"/>
         <source>faisceau5</source>
         <translation>beam5</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="77"/>
+        <location filename="../chart_setup.cpp" line="73"/>
         <source>faisceau6</source>
         <translation>beam6</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="78"/>
+        <location filename="../chart_setup.cpp" line="74"/>
         <source>faisceau7</source>
         <translation>beam7</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="79"/>
+        <location filename="../chart_setup.cpp" line="75"/>
         <source>faisceau8</source>
         <translation>beam8</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="80"/>
+        <location filename="../chart_setup.cpp" line="76"/>
         <source>faisceau9</source>
         <translation>beam9</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="81"/>
+        <location filename="../chart_setup.cpp" line="77"/>
         <source>faisceau10</source>
         <translation>beam10</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="82"/>
+        <location filename="../chart_setup.cpp" line="78"/>
         <source>faisceau11</source>
         <translation>beam11</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="83"/>
+        <location filename="../chart_setup.cpp" line="79"/>
         <source>faisceau12</source>
         <translation>beam12</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="84"/>
+        <location filename="../chart_setup.cpp" line="80"/>
         <source>faisceau13</source>
         <translation>beam13</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="85"/>
+        <location filename="../chart_setup.cpp" line="81"/>
         <source>faisceau14</source>
         <translation>beam14</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="86"/>
+        <location filename="../chart_setup.cpp" line="82"/>
         <source>faisceau15</source>
         <translation>beam15</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="87"/>
+        <location filename="../chart_setup.cpp" line="83"/>
         <source>faisceau16</source>
         <translation>beam16</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="94"/>
+        <location filename="../chart_setup.cpp" line="90"/>
         <source>Beamforming FFT</source>
         <translation>Beamforming FFT</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="102"/>
+        <location filename="../chart_setup.cpp" line="98"/>
         <source>Faisceau résultant beamformer</source>
         <translation>Beamformer resultant beam</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="110"/>
+        <location filename="../chart_setup.cpp" line="106"/>
         <source>Faisceau résultant</source>
         <translation>Resultant beam</translation>
+    </message>
+</context>
+<context>
+    <name>DirectionMarks</name>
+    <message>
+        <location filename="../direction_marks.cpp" line="24"/>
+        <source>cible %1°</source>
+        <translation>target %1°</translation>
+    </message>
+    <message>
+        <location filename="../direction_marks.cpp" line="26"/>
+        <source>brouilleur %1°</source>
+        <translation>jammer %1°</translation>
+    </message>
+    <message>
+        <location filename="../direction_marks.cpp" line="39"/>
+        <source>angle (°)</source>
+        <translation>angle (°)</translation>
+    </message>
+</context>
+<context>
+    <name>KnobChoiceTips</name>
+    <message>
+        <location filename="../knob_choice_tips.cpp" line="28"/>
+        <source> · faisceau le plus proche : %1</source>
+        <translation> · nearest beam: %1</translation>
+    </message>
+    <message>
+        <location filename="../knob_choice_tips.cpp" line="46"/>
+        <source>cible %1°</source>
+        <translation>target %1°</translation>
+    </message>
+    <message>
+        <location filename="../knob_choice_tips.cpp" line="49"/>
+        <location filename="../knob_choice_tips.cpp" line="68"/>
+        <source> · hors des secteurs</source>
+        <translation> · outside the sectors</translation>
+    </message>
+    <message>
+        <location filename="../knob_choice_tips.cpp" line="52"/>
+        <location filename="../knob_choice_tips.cpp" line="71"/>
+        <source> · secteur %1</source>
+        <translation> · sector %1</translation>
+    </message>
+    <message>
+        <location filename="../knob_choice_tips.cpp" line="54"/>
+        <location filename="../knob_choice_tips.cpp" line="59"/>
+        <source> · faisceaux %1</source>
+        <translation> · beams %1</translation>
+    </message>
+    <message>
+        <location filename="../knob_choice_tips.cpp" line="65"/>
+        <source>brouilleur %1°</source>
+        <translation>jammer %1°</translation>
+    </message>
+    <message>
+        <location filename="../knob_choice_tips.cpp" line="73"/>
+        <source> · faisceau supprimé %1 s&apos;il est dans la fenêtre</source>
+        <translation> · suppressed beam %1 if it is in the window</translation>
+    </message>
+    <message>
+        <location filename="../knob_choice_tips.cpp" line="79"/>
+        <source>, supprimé s&apos;il est dans la fenêtre</source>
+        <translation>, suppressed if it is in the window</translation>
     </message>
 </context>
 <context>
@@ -578,16 +642,41 @@
     </message>
     <message>
         <location filename="../TForm1.ui" line="1360"/>
+        <source>&amp;Affichage</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1368"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1370"/>
+        <location filename="../TForm1.ui" line="1379"/>
         <source>E&amp;xit</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1373"/>
+        <location filename="../TForm1.ui" line="1383"/>
+        <source>Repères cible et brouilleur</source>
+        <translation>Target and jammer markers</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1387"/>
+        <source>Échelle en degrés</source>
+        <translation>Scale in degrees</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1391"/>
+        <source>Faisceaux : le plus proche de l&apos;angle</source>
+        <translation>Beams: the nearest to the angle</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1397"/>
+        <source>Vue d&apos;origine</source>
+        <translation>Original view</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1400"/>
         <source>elaboration faisceaux</source>
         <translation>beam elaboration</translation>
     </message>
