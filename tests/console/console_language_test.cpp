@@ -81,6 +81,19 @@ TEST_F(ConsoleLanguage, EnglishTranslatesTheDesignsCaptionsToo) {
     EXPECT_EQ(pauseTip(form), QStringLiteral("Pause: freeze the picture (P)"));
     EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
     EXPECT_EQ(form.File1->title(), QStringLiteral("&File"));
+    // The display menu, and what the knobs' tips and the marks say.
+    EXPECT_EQ(form.Affichage1->title(), QStringLiteral("&View"));
+    EXPECT_EQ(form.reperescibleetbrouilleur1->text(), QStringLiteral("Target and jammer markers"));
+    EXPECT_EQ(form.echelleendegres1->text(), QStringLiteral("Scale in degrees"));
+    EXPECT_EQ(form.faisceauxleplusproche1->text(),
+              QStringLiteral("Beams: the nearest to the angle"));
+    EXPECT_EQ(form.vuedorigine1->text(), QStringLiteral("Original view"));
+    EXPECT_EQ(
+        form.iKnob2->toolTip(),
+        QStringLiteral("target 0.0° · sector 1 · beams 1–3 (0.0°, 3.6°, 7.2°) · nearest beam: "
+                       "1 (0.0°)"));
+    form.setTeachingView({true, false, BeamSelection::Sector});
+    EXPECT_EQ(form.iXYPlot1->markers().at(1).label, QStringLiteral("jammer 0.0°"));
     TDeviceSelector dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Beamformer principle"));
     EXPECT_EQ(dialog.Label2->text(), QStringLiteral("August 2012"));

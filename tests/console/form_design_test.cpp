@@ -353,11 +353,13 @@ TEST_F(FormDesignTest, ResizingMovesNothing) {
     }
 }
 
-TEST_F(FormDesignTest, MenuHoldsFileAndHelp) {
+// The design's two menus, with the display menu between them.
+TEST_F(FormDesignTest, MenuHoldsFileDisplayAndHelp) {
     const QList<QAction*> top = form.menuBar()->actions();
-    ASSERT_EQ(top.size(), 2);
+    ASSERT_EQ(top.size(), 3);
     EXPECT_EQ(top[0], form.File1->menuAction());
-    EXPECT_EQ(top[1], form.Help1->menuAction());
+    EXPECT_EQ(top[1], form.Affichage1->menuAction());
+    EXPECT_EQ(top[2], form.Help1->menuAction());
     EXPECT_EQ(form.File1->title(), QStringLiteral("&File"));
     EXPECT_EQ(form.Help1->title(), QStringLiteral("Help"));
     EXPECT_EQ(form.File1->actions(), (QList<QAction*>{form.N1, form.Exit1}));

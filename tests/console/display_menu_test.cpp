@@ -1,0 +1,236 @@
+// The display menu ("Affichage"), driven as the operator drives it: the marks at the target's
+// and the jammer's true directions, the scale in degrees, the beams chosen by the nearest one,
+// and "Vue d'origine", which gives the design back.
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+
+#include "engine/beamforming_engine.h"
+#include "tests/support/form_fixture.h"
+
+namespace {
+
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+
+double binOf(double degrees) {
+    return double(512.0L * std::sin(degrees * kPi / 180.0L));
+}
+
+class DisplayMenu : public FormTest {
+protected:
+    // Opens "Affichage" on the menu bar with the mouse and clicks the item.
+    void choose(QAction* item) {
+        QMenuBar* bar = form.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(form.Affichage1->menuAction()).center());
+        QTRY_VERIFY(form.Affichage1->isVisible());
+        QTest::mouseClick(form.Affichage1, Qt::LeftButton, {},
+                          form.Affichage1->actionGeometry(item).center());
+        QTRY_VERIFY(!form.Affichage1->isVisible());
+    }
+    void calculAndWait() {
+        clickCalcul();
+        waitForCharts();
+    }
+    // The window below its menu bar, as a person sees it.
+    QImage clientArea() {
+        const int top = form.menuBar()->height();
+        return form.grab(QRect(0, top, form.width(), form.height() - top)).toImage();
+    }
+};
+
+// How many pixels of a column of the plot area, over its lower nine tenths (the labels are at
+// its top), are close to a colour.
+int columnShare(XYPlot& plot, double pixelX, const QColor& color) {
+    const QImage image = plot.grab().toImage();
+    const QRectF area = plot.chart()->plotArea();
+    const int x = int(std::lround(pixelX));
+    int near = 0, all = 0;
+    for (int y = int(area.top() + area.height() / 10); y < int(area.bottom()) - 1; ++y, ++all) {
+        int best = 999;
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QColor p = image.pixelColor(x + dx, y);
+            best = std::min(best, std::abs(p.red() - color.red()) +
+                                      std::abs(p.green() - color.green()) +
+                                      std::abs(p.blue() - color.blue()));
+        }
+        near += best < 90 ? 1 : 0;
+    }
+    return all == 0 ? 0 : 100 * near / all;
+}
+
+TEST_F(DisplayMenu, ItsItemsAreTheDesignsAdditionsAllOffAtFirst) {
+    EXPECT_EQ(form.Affichage1->title(), QStringLiteral("&Affichage"));
+    EXPECT_EQ(form.reperescibleetbrouilleur1->text(),
+              QStringLiteral("Repères cible et brouilleur"));
+    EXPECT_EQ(form.echelleendegres1->text(), QStringLiteral("Échelle en degrés"));
+    EXPECT_EQ(form.faisceauxleplusproche1->text(),
+              QStringLiteral("Faisceaux : le plus proche de l'angle"));
+    EXPECT_EQ(form.vuedorigine1->text(), QStringLiteral("Vue d'origine"));
+    for (QAction* item :
+         {form.reperescibleetbrouilleur1, form.echelleendegres1, form.faisceauxleplusproche1}) {
+        EXPECT_TRUE(item->isCheckable());
+        EXPECT_FALSE(item->isChecked());
+    }
+    EXPECT_EQ(form.teachingView(), TeachingView{});
+    EXPECT_TRUE(form.iXYPlot1->markers().empty());
+    EXPECT_FALSE(form.iXYPlot1->hasTopScale());
+}
+
+TEST_F(DisplayMenu, EachChoiceIsAnnouncedForTheSettings) {
+    QSignalSpy chosen(&form, &TForm1::teachingViewChosen);
+    choose(form.reperescibleetbrouilleur1);
+    choose(form.faisceauxleplusproche1);
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(chosen.at(1).at(0).value<TeachingView>(),
+              (TeachingView{true, false, BeamSelection::Nearest}));
+    choose(form.vuedorigine1);
+    ASSERT_EQ(chosen.count(), 3);
+    EXPECT_EQ(chosen.at(2).at(0).value<TeachingView>(), TeachingView{});
+    // Set from outside (a start-up option, the remembered settings): nothing to remember.
+    form.setTeachingView({true, true, BeamSelection::Nearest});
+    EXPECT_EQ(chosen.count(), 3);
+}
+
+class MarkerAngle : public DisplayMenu, public ::testing::WithParamInterface<double> {};
+
+// A line at x = 512 sin(angle) on the beam and envelope charts, on screen where the chart puts
+// that abscissa; past the shown axis (90 degrees is bin 512, the axis ends at 496), at its edge.
+TEST_P(MarkerAngle, StandsAtTheTargetsTrueDirection) {
+    const double angle = GetParam();
+    choose(form.reperescibleetbrouilleur1);
+    calculAndWait();
+    form.iKnob2->setPosition(angle);
+    for (XYPlot* plot : {form.iXYPlot1, form.iXYPlot2}) {
+        SCOPED_TRACE(plot->objectName().toStdString());
+        ASSERT_EQ(plot->markers().size(), 2u);
+        const XYPlotMarker& target = plot->markers()[0];
+        EXPECT_NEAR(target.x, binOf(angle), 1e-9);
+        EXPECT_EQ(target.label, QStringLiteral("cible %1°").arg(angle, 0, 'f', 1));
+        EXPECT_EQ(target.color, QColor(Qt::blue));
+        const double shownX = std::min(target.x, plot->xAxisMax());
+        const QRectF area = plot->chart()->plotArea();
+        const double pixel = area.left() + (shownX - plot->xAxisMin()) /
+                                               (plot->xAxisMax() - plot->xAxisMin()) * area.width();
+        EXPECT_GT(columnShare(*plot, std::min(pixel, area.right() - 1), QColor(Qt::blue)), 80)
+            << "no blue line at pixel " << pixel;
+    }
+    // On the polar chart, a ray along the direction the trace draws that angle's level.
+    ASSERT_EQ(form.iXYPlot3->rays().size(), 2u);
+    const XYPlotRay& ray = form.iXYPlot3->rays()[0];
+    EXPECT_EQ(ray.origin, QPointF(0, 0));
+    EXPECT_NEAR(ray.direction.x(), double(std::cos(angle * kPi / 180.0L)), 1e-12);
+    EXPECT_NEAR(ray.direction.y(), double(std::sin(angle * kPi / 180.0L)), 1e-12);
+}
+
+// 48.59 degrees is beam 13's peak, bin 384.
+INSTANTIATE_TEST_SUITE_P(Angles, MarkerAngle, ::testing::Values(0.0, 30.0, 48.59, 90.0));
+
+TEST_F(DisplayMenu, MarkersFollowTheKnobAsItTurns) {
+    choose(form.reperescibleetbrouilleur1);
+    form.iKnob1->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(form.iKnob1, Qt::Key_PageUp);
+    ASSERT_DOUBLE_EQ(form.iKnob1->position(), 5.0);
+    EXPECT_NEAR(form.iXYPlot1->markers()[1].x, binOf(5.0), 1e-9);
+    EXPECT_EQ(form.iXYPlot1->markers()[1].label, QStringLiteral("brouilleur 5.0°"));
+    EXPECT_EQ(form.iXYPlot1->markers()[1].color, QColor(Qt::red));
+    // Off again: nothing drawn, nothing kept.
+    choose(form.reperescibleetbrouilleur1);
+    EXPECT_TRUE(form.iXYPlot1->markers().empty());
+    EXPECT_TRUE(form.iXYPlot3->rays().empty());
+}
+
+// The degree scale on the beam and envelope charts (not the polar one): a tick every 10
+// degrees at the full view, finer as the zoom narrows it, each at 512 sin(angle).
+TEST_F(DisplayMenu, DegreeTicksStandAtTheirBinsAndNarrowWithTheZoom) {
+    choose(form.echelleendegres1);
+    calculAndWait();
+    EXPECT_TRUE(form.iXYPlot2->hasTopScale());
+    EXPECT_FALSE(form.iXYPlot3->hasTopScale());
+    XYPlot& plot = *form.iXYPlot1;
+    const auto stepOf = [](const std::vector<XYPlotTopTick>& ticks) {
+        return ticks.size() < 2 ? 0.0 : ticks[1].value - ticks[0].value;
+    };
+    double lastStep = 99;
+    for (int zoom = 0; zoom < 3; ++zoom) {
+        SCOPED_TRACE(zoom);
+        const std::vector<XYPlotTopTick> ticks = plot.topScaleTicks();
+        ASSERT_GE(ticks.size(), 2u);
+        for (const XYPlotTopTick& tick : ticks) {
+            EXPECT_NEAR(tick.x, binOf(tick.value), 1e-9) << tick.value;
+            EXPECT_GE(tick.x, plot.xAxisMin());
+            EXPECT_LE(tick.x, plot.xAxisMax());
+            EXPECT_EQ(tick.label, QString::number(tick.value));
+        }
+        const double step = stepOf(ticks);
+        if (zoom == 0) {
+            EXPECT_EQ(step, 10.0);
+            EXPECT_EQ(ticks.front().value, 0.0);
+            EXPECT_EQ(ticks.back().value, 70.0);  // the axis ends at bin 496, 75.6 degrees
+        } else {
+            EXPECT_LE(step, lastStep);
+        }
+        lastStep = step;
+        // Zoomed in twice about the middle, with the chart's own key.
+        plot.chartView()->setFocus();
+        QTest::keyClick(plot.chartView(), Qt::Key_Plus);
+        QTest::keyClick(plot.chartView(), Qt::Key_Plus);
+    }
+    EXPECT_LT(lastStep, 10.0) << "the narrowest view still ticks every 10 degrees";
+}
+
+TEST_F(DisplayMenu, NearestSelectionServesTheTargetWithItsNearestBeam) {
+    form.iKnob2->setPosition(30.0);
+    form.iKnob1->setPosition(35.0);
+    EXPECT_EQ(litLamps(*form.iLedMatrix1), std::vector<int>{5});  // the sectors' own choice
+    EXPECT_EQ(litLamps(*form.iLedMatrix2), std::vector<int>{6});
+
+    choose(form.faisceauxleplusproche1);
+    // Beam 9 (counted from 1) for the target, beam 10 for the jammer: the lamps show beams now.
+    EXPECT_EQ(litLamps(*form.iLedMatrix1), std::vector<int>{8});
+    EXPECT_EQ(litLamps(*form.iLedMatrix2), std::vector<int>{9});
+    EXPECT_EQ(form.engine().selected, (BeamWindow{7, 9, 9}));
+    EXPECT_TRUE(form.iKnob2->toolTip().contains(QStringLiteral("faisceaux 8–10")))
+        << form.iKnob2->toolTip().toStdString();
+
+    ChartFlushWatch tick{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
+    flipSwitch();
+    ASSERT_TRUE(tick.wait(5000)) << "no scan tick drew";
+    for (int beam = 0; beam < 16; ++beam) {
+        SCOPED_TRACE(beam);
+        EXPECT_EQ(form.iXYPlot1->channel(beam).points().size(), beam >= 7 && beam <= 9 ? 32 : 0);
+    }
+    for (const QPointF& p : form.iXYPlot1->channel(9).points())
+        EXPECT_EQ(p.y(), kFloorDb) << "the jammer's beam 10 is flattened";
+    const QList<QPointF> envelope = form.iXYPlot2->channel(0).points();
+    ASSERT_EQ(envelope.size(), 32);
+    EXPECT_EQ(envelope[16].x(), 256.0);
+    EXPECT_NEAR(envelope[16].y(), double(10.0L * std::log10(0.5L)), 1e-9) << "beam 9's peak";
+
+    // Back to the sectors: the knobs' own choice again, as a turn of each would give.
+    choose(form.faisceauxleplusproche1);
+    EXPECT_EQ(litLamps(*form.iLedMatrix1), std::vector<int>{5});
+    EXPECT_EQ(form.engine().selected, (BeamWindow{5, 7, 6}));
+}
+
+// Every addition on, then "Vue d'origine": the window as it was, pixel for pixel below the
+// menu bar.
+TEST_F(DisplayMenu, OriginalViewGivesTheDesignBack) {
+    form.iKnob2->setPosition(30.0);
+    form.iKnob1->setPosition(35.0);
+    calculAndWait();
+    const QImage before = clientArea();
+    choose(form.reperescibleetbrouilleur1);
+    choose(form.echelleendegres1);
+    choose(form.faisceauxleplusproche1);
+    ASSERT_NE(clientArea(), before) << "the additions show nothing";
+    choose(form.vuedorigine1);
+    EXPECT_EQ(form.teachingView(), TeachingView{});
+    EXPECT_EQ(form.engine().selected, (BeamWindow{5, 7, 6}));
+    QTRY_COMPARE(clientArea(), before);
+}
+
+}  // namespace
