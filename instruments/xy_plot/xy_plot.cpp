@@ -25,6 +25,7 @@
 #include "instruments/xy_plot/xy_plot_style.h"
 #include "instruments/xy_plot/xy_plot_text.h"
 #include "instruments/xy_plot/xy_plot_toolbar.h"
+#include "instruments/xy_plot/xy_plot_top_scale.h"
 #include "instruments/xy_plot/xy_plot_view.h"
 
 // A channel and the series that draws it. The series lags the channel until the next flush (or
@@ -151,6 +152,43 @@ void XYPlot::setYAxisTitle(const QString& title) {
 void XYPlot::setLegendVisible(bool visible) {
     legendVisible_ = visible;
     refreshDecorations();
+}
+
+void XYPlot::setMarkers(std::vector<XYPlotMarker> markers) {
+    // The owner may hand the same marks every cycle: only a change is worth a repaint.
+    if (markers == markers_) return;
+    markers_ = std::move(markers);
+    view_->setMarks(markers_, rays_);
+}
+
+void XYPlot::setRays(std::vector<XYPlotRay> rays) {
+    if (rays == rays_) return;
+    rays_ = std::move(rays);
+    view_->setMarks(markers_, rays_);
+}
+
+void XYPlot::setTopScale(std::optional<XYPlotTopScaleSpec> spec) {
+    if (!spec) {
+        // Off the chart, which lays the plot out again as if it had never been there.
+        if (hasTopScale()) chart_->removeAxis(topScale_->axis());
+        return;
+    }
+    if (topScale_ == nullptr) {
+        topScale_ = new XYPlotTopScale(this);
+        styleAxis(topScale_->axis());
+    }
+    topScale_->setSpec(std::move(*spec));
+    topScale_->follow(xAxis_->span(), chart_->plotArea().width());
+    if (!hasTopScale()) chart_->addAxis(topScale_->axis(), Qt::AlignTop);
+}
+
+bool XYPlot::hasTopScale() const {
+    return topScale_ != nullptr && chart_->axes(Qt::Horizontal).contains(topScale_->axis());
+}
+
+std::vector<XYPlotTopTick> XYPlot::topScaleTicks() const {
+    if (!hasTopScale()) return {};
+    return topScale_->ticks();
 }
 
 void XYPlot::setReadout(XYPlotReadout readout) {
@@ -326,8 +364,12 @@ XYPlot::View XYPlot::shownView() const {
 }
 
 void XYPlot::passRangeToView() {
-    // The view converts between pixels and values itself, for the zoom box and the cursor.
+    // The view converts between pixels and values itself, for the zoom box, the cursor and the
+    // marks.
     view_->setValueRange(xAxis_->min(), xAxis_->max(), yAxis_->min(), yAxis_->max());
+    // Every change of the x range or of the plot's width comes through here: fits, zooms of
+    // every kind, the edit dialog, layouts.
+    if (hasTopScale()) topScale_->follow(xAxis_->span(), chart_->plotArea().width());
 }
 
 // ---- Pause, zoom and cursor

@@ -38,11 +38,15 @@ void styleChart(QChart* chart) {
 }
 
 void styleAxis(QCategoryAxis* axis) {
-    axis->setLabelsFont(pixelFont(QStringLiteral("Tahoma"), 11));
+    axis->setLabelsFont(axisLabelsFont());
     axis->setLabelsColor(Qt::white);
     axis->setTitleFont(pixelFont(QStringLiteral("Arial"), 13, true));
     axis->setTitleBrush(Qt::white);
     axis->setLinePen(cosmeticPen(kAxisLine));
     axis->setGridLinePen(cosmeticPen(kGrid, Qt::DotLine));
     axis->setShadesVisible(false);
+}
+
+QFont axisLabelsFont() {
+    return pixelFont(QStringLiteral("Tahoma"), 11);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPen>
 
 class QCategoryAxis;
@@ -13,3 +14,5 @@ QPen cosmeticPen(const QColor& color, Qt::PenStyle style = Qt::SolidLine);
 // The instrument's dark panel look.
 void styleChart(QChart* chart);
 void styleAxis(QCategoryAxis* axis);
+// The type of the axes' graduation labels, for whoever must know their width beforehand.
+QFont axisLabelsFont();

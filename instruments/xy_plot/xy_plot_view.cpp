@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "instruments/pixel_font.h"
 
@@ -54,6 +55,30 @@ void XYPlotView::setValueRange(double x0, double x1, double y0, double y1) {
     y0_ = y0;
     y1_ = y1;
     viewport()->update();
+}
+
+void XYPlotView::setMarks(std::vector<XYPlotMarker> markers, std::vector<XYPlotRay> rays) {
+    markers_ = std::move(markers);
+    rays_ = std::move(rays);
+    viewport()->update();
+}
+
+XYPlotMarkPainter XYPlotView::markPainter() const {
+    return XYPlotMarkPainter(chart()->plotArea(), {x0_, x1_}, {y0_, y1_});
+}
+
+std::vector<QRectF> XYPlotView::markLabelsKeepClear() const {
+    const QRectF tag = statusRect();
+    if (tag.isEmpty()) return {};
+    return {tag};
+}
+
+std::vector<XYPlotMarkShape> XYPlotView::markerShapes() const {
+    return markPainter().markers(markers_, markLabelsKeepClear());
+}
+
+std::vector<XYPlotMarkShape> XYPlotView::rayShapes() const {
+    return markPainter().rays(rays_);
 }
 
 void XYPlotView::setCursorShown(bool shown, double x, const QString& xText,
@@ -252,6 +277,10 @@ void XYPlotView::drawForeground(QPainter* painter, const QRectF& rect) {
     QPainter& p = *painter;
     p.save();
     // The scene and the view coincide (the chart fills the view), so view pixels can be used.
+    // The marks lie on the data, under everything that reads it; a plot without any paints
+    // exactly what it painted before they existed.
+    if (!markers_.empty() || !rays_.empty())
+        markPainter().paint(p, markers_, rays_, markLabelsKeepClear());
     if (legendShown_ && !legend_.isEmpty())
         legend_.paint(p, mapToScene(legendRect().toRect()).boundingRect());
     if (cursorShown_) paintCursor(p);

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "instruments/xy_plot/xy_plot_legend.h"
+#include "instruments/xy_plot/xy_plot_mark_painter.h"
+#include "instruments/xy_plot/xy_plot_marks.h"
 
-// The chart view of an XYPlot. On top of what Qt Charts draws it paints the legend, the data
-// cursor with its readout, the zoom box while it is dragged and a status tag; it turns mouse drags
-// into zoom boxes and cursor moves, Ctrl + wheel into zoom steps, in axis units, and passes on
-// clicks on the legend and the pointer's rests (the desktop's tooltip moments) for the point tip.
-// A drag is the left button alone: another button pressed meanwhile calls it off.
+// The chart view of an XYPlot. On top of what Qt Charts draws it paints the owner's marks, the
+// legend, the data cursor with its readout, the zoom box while it is dragged and a status tag;
+// it turns mouse drags into zoom boxes and cursor moves, Ctrl + wheel into zoom steps, in axis
+// units, and passes on clicks on the legend and the pointer's rests (the desktop's tooltip
+// moments) for the point tip. A drag is the left button alone: another button pressed meanwhile
+// calls it off.
 class XYPlotView : public QChartView {
     Q_OBJECT
 
@@ -32,6 +35,11 @@ public:
     void setLegendTop(double top) { legendTop_ = top; }
 
     void setValueRange(double x0, double x1, double y0, double y1);
+    // The owner's markers and rays, in axis units; repaints.
+    void setMarks(std::vector<XYPlotMarker> markers, std::vector<XYPlotRay> rays);
+    // Where they fall now, in view pixels: what is painted.
+    std::vector<XYPlotMarkShape> markerShapes() const;
+    std::vector<XYPlotMarkShape> rayShapes() const;
     void setCursorShown(bool shown, double x, const QString& xText, std::vector<Reading> readings);
     // The readout box's first line, and its readings of the channels the legend does not list.
     QString cursorXText() const { return cursorXText_; }
@@ -76,6 +84,10 @@ private:
     void takePress(QMouseEvent* event);
 
     void paintCursor(QPainter& p) const;
+    XYPlotMarkPainter markPainter() const;
+    // What marker labels keep clear of: the status tag, where it stands on screen, so that
+    // pictures, which leave the tag out, place them alike.
+    std::vector<QRectF> markLabelsKeepClear() const;
     // The cursor's x in view pixels; NaN when it stands outside the plot.
     double cursorPixel() const;
     std::vector<std::pair<QString, QColor>> readoutLines() const;
@@ -84,6 +96,8 @@ private:
     bool legendShown_ = true;
     double legendTop_ = 22.0;
     double x0_ = 0.0, x1_ = 1.0, y0_ = 0.0, y1_ = 1.0;
+    std::vector<XYPlotMarker> markers_;
+    std::vector<XYPlotRay> rays_;
     bool cursorShown_ = false;
     bool cursorDragging_ = false;
     double cursorX_ = 0.0;

@@ -76,6 +76,24 @@ int main(int argc, char** argv) {
     beams.setCursorActive(false);
     beams.zoomIn();
     save(beams, dir, "xyplot1_zoomed");
+    beams.zoomReset();
+
+    // Marks and a second scale on top, here the sine of an angle in degrees (any increasing map
+    // would do): markers, one beyond the range, two close together, and a ray.
+    XYPlotTopScaleSpec sine;
+    sine.title = "angle (°)";
+    sine.toAxis = [](double a) { return 512.0 * std::sin(a * std::numbers::pi / 180.0); };
+    sine.fromAxis = [](double x) { return std::asin(x / 512.0) * 180.0 / std::numbers::pi; };
+    sine.first = 0;
+    sine.last = 90;
+    sine.steps = {10, 5, 2, 1};
+    beams.setTopScale(sine);
+    beams.setMarkers({{120, QColor(255, 200, 0), "target"},
+                      {140, QColor(0, 220, 255), "jammer"},
+                      {800, QColor(255, 90, 90), "beyond"}});
+    beams.setRays({{QPointF(0, -60), QPointF(1, 0.1), QColor(120, 255, 120), "ray"}});
+    save(beams, dir, "xyplot1_marks");
+    beams.picture(XYPlot::kPictureScale).save(dir + "/xyplot1_marks_picture.png");
 
     XYPlot envelope;
     envelope.resize(380, 297);

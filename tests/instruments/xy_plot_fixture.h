@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QString>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -74,6 +82,42 @@ inline QPoint legendRowOf(XYPlotView& view, int entry) {
     ADD_FAILURE() << "no row for entry " << entry;
     return {};
 }
+
+// A turn of the wheel over the plot, as a mouse sends it: 120 per notch.
+inline void turnWheel(QWidget* surface, QPoint at, int angle, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(surface, &wheel);
+}
+
+// The edit dialog's tracking box, OK button and range fields, worked by hand.
+struct EditDialogHand {
+    QDialog* dialog;
+
+    void untrack() const {
+        auto* tracking = dialog->findChild<QCheckBox*>();
+        QTest::mouseClick(tracking, Qt::LeftButton, {}, QPoint(8, tracking->height() / 2));
+    }
+    QDoubleSpinBox* field(const char* name) const {
+        return dialog->findChild<QDoubleSpinBox*>(name);
+    }
+    void type(const char* name, const char* text) const {
+        QDoubleSpinBox* box = field(name);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+    void ok() const {
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    }
+    // The field labelled "Title".
+    QLineEdit* title() const {
+        for (auto* label : dialog->findChildren<QLabel*>()) {
+            if (label->text() == "Title") return qobject_cast<QLineEdit*>(label->buddy());
+        }
+        return nullptr;
+    }
+};
 
 inline QByteArray bytesOf(const QString& path) {
     QFile file(path);

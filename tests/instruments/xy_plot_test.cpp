@@ -252,13 +252,6 @@ void PrintTo(const Span& s, std::ostream* os) {
     *os << "x " << s.x0 << ".." << s.x1 << ", y " << s.y0 << ".." << s.y1;
 }
 
-// A turn of the wheel over the plot, as a mouse sends it: 120 per notch.
-void turnWheel(QWidget* surface, QPoint at, int angle, Qt::KeyboardModifiers modifiers) {
-    QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      modifiers, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(surface, &wheel);
-}
-
 // The issue seen in class: after a zoom box, the way back took two zoom-outs through a view
 // nobody had asked for. Zoom out retraces the operator's own views, newest first.
 TEST_F(XYPlotTest, ZoomOutRetracesTheViewsZoomedThrough) {
@@ -768,35 +761,6 @@ TEST_P(XYPlotTextLimit, TextFromCodeIsCutToTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, XYPlotTextLimit, ::testing::ValuesIn(kPlotTexts),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The edit dialog's tracking box, OK button and range fields, worked by hand.
-struct EditDialogHand {
-    QDialog* dialog;
-
-    void untrack() const {
-        auto* tracking = dialog->findChild<QCheckBox*>();
-        QTest::mouseClick(tracking, Qt::LeftButton, {}, QPoint(8, tracking->height() / 2));
-    }
-    QDoubleSpinBox* field(const char* name) const {
-        return dialog->findChild<QDoubleSpinBox*>(name);
-    }
-    void type(const char* name, const char* text) const {
-        QDoubleSpinBox* box = field(name);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-    }
-    void ok() const {
-        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
-                          Qt::LeftButton);
-    }
-    // The field labelled "Title".
-    QLineEdit* title() const {
-        for (auto* label : dialog->findChildren<QLabel*>()) {
-            if (label->text() == "Title") return qobject_cast<QLineEdit*>(label->buddy());
-        }
-        return nullptr;
-    }
-};
 
 TEST_F(XYPlotTest, EditDialogTitleTakesNoMoreThanTheChartShows) {
     qsizetype typed = -1;

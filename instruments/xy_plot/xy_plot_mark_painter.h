@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLineF>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+#include "instruments/xy_plot/xy_plot_axis.h"
+#include "instruments/xy_plot/xy_plot_marks.h"
+
+class QPainter;
+
+// One mark as it falls on the plot, in the plot's pixels: the stretch of its line within the
+// plot area and the box of its label (empty without one).
+struct XYPlotMarkShape {
+    QLineF line;
+    QRectF labelBox;
+    QColor color;
+    QString label;
+};
+
+// Places the owner's marks (xy_plot_marks.h) on a plot area whose edges stand at the values x
+// and y, and paints them. Kept apart from the view so that where they go can be asked without
+// painting.
+class XYPlotMarkPainter {
+public:
+    XYPlotMarkPainter(const QRectF& plot, AxisSpan x, AxisSpan y);
+
+    static QFont labelFont();
+
+    // In the owner's order; a marker at a non-finite x has none. A label that would run into
+    // an earlier one, or into a box to keep clear, stands one line lower.
+    std::vector<XYPlotMarkShape> markers(const std::vector<XYPlotMarker>& markers,
+                                         const std::vector<QRectF>& keepClear = {}) const;
+    // Only the rays that cross the plot, in the owner's order.
+    std::vector<XYPlotMarkShape> rays(const std::vector<XYPlotRay>& rays) const;
+
+    // The rays under the markers, all within the plot area.
+    void paint(QPainter& painter, const std::vector<XYPlotMarker>& markers,
+               const std::vector<XYPlotRay>& rays, const std::vector<QRectF>& keepClear) const;
+
+private:
+    QPointF toPixels(const QPointF& value) const;
+
+    QRectF plot_;
+    AxisSpan x_;
+    AxisSpan y_;
+};
