@@ -63,7 +63,7 @@ std::optional<std::string> writeTeachingView(QSettings& settings, const Teaching
 }
 
 std::unique_ptr<QSettings> consoleSettings() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("beamformingconsole"),
                                        QStringLiteral("beamformer"));
 }

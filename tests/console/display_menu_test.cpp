@@ -1,13 +1,16 @@
 // The display menu ("Affichage"), driven as the operator drives it: the marks at the target's
 // and the jammer's true directions, the scale in degrees, the beams chosen by the nearest one,
 // and "Vue d'origine", which gives the design back.
+#include <QChart>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 
 #include "engine/beamforming_engine.h"
+#include "instruments/xy_plot/xy_plot_toolbar.h"
 #include "tests/support/form_fixture.h"
 
 namespace {
@@ -45,6 +48,7 @@ protected:
 // its top), are close to a colour.
 int columnShare(XYPlot& plot, double pixelX, const QColor& color) {
     const QImage image = plot.grab().toImage();
+
     const QRectF area = plot.chart()->plotArea();
     const int x = int(std::lround(pixelX));
     int near = 0, all = 0;
@@ -102,6 +106,7 @@ TEST_P(MarkerAngle, StandsAtTheTargetsTrueDirection) {
     const double angle = GetParam();
     choose(form.reperescibleetbrouilleur1);
     calculAndWait();
+    form.iKnob1->setPosition(60.0);  // apart from every target below: a mark hides another
     form.iKnob2->setPosition(angle);
     for (XYPlot* plot : {form.iXYPlot1, form.iXYPlot2}) {
         SCOPED_TRACE(plot->objectName().toStdString());
@@ -174,10 +179,10 @@ TEST_F(DisplayMenu, DegreeTicksStandAtTheirBinsAndNarrowWithTheZoom) {
             EXPECT_LE(step, lastStep);
         }
         lastStep = step;
-        // Zoomed in twice about the middle, with the chart's own key.
-        plot.chartView()->setFocus();
-        QTest::keyClick(plot.chartView(), Qt::Key_Plus);
-        QTest::keyClick(plot.chartView(), Qt::Key_Plus);
+        // Zoomed in twice about the middle, with the chart's own button.
+        QToolButton* zoomIn = plot.findChild<XYPlotToolbar*>()->button(XYPlotButton::ZoomIn);
+        QTest::mouseClick(zoomIn, Qt::LeftButton);
+        QTest::mouseClick(zoomIn, Qt::LeftButton);
     }
     EXPECT_LT(lastStep, 10.0) << "the narrowest view still ticks every 10 degrees";
 }

@@ -2,6 +2,7 @@
 // gives the original view and one line naming the key and the value.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QSettings>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +76,28 @@ TEST_F(TeachingSettings, AFailedWriteIsReported) {
         writeTeachingView(settings, TeachingView{true, true, BeamSelection::Nearest});
     ASSERT_NE(failure, std::nullopt);
     EXPECT_NE(failure->find("beamformer.conf"), std::string::npos) << *failure;
+}
+
+// The program itself, with its own configuration folder: a stored value that does not read back
+// costs one line on standard error, and the console starts with the original view.
+TEST_F(TeachingSettings, TheConsoleStartsDespiteSettingsThatDoNotReadBack) {
+    std::filesystem::create_directories(folder.path / "beamformingconsole");
+    std::ofstream(folder.path / "beamformingconsole" / "beamformer.conf")
+        << "[display]\nmarkers=on\nselection=diagonal\n";
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(folder.path.string()));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(BEAMFORMER_EXECUTABLE), {QStringLiteral("--first-paint")});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    const std::string err = process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << err;
+    const auto line = err.find(
+        "beamformer: the remembered display setting display/selection "
+        "'diagonal'");
+    ASSERT_NE(line, std::string::npos) << err;
+    EXPECT_EQ(err.find("beamformer:", line + 1), std::string::npos) << "one line only: " << err;
 }
 
 }  // namespace
