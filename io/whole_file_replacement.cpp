@@ -1,6 +1,7 @@
 #include "io/whole_file_replacement.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,8 +27,20 @@ char unfinishedFileName[kTemporaryNameSize] = {};
 
 constexpr std::array kCleanedSignals{SIGINT, SIGTERM, SIGHUP};
 
+// The thread that replaces files. A signal sent to the process may land in any thread that
+// does not hold it back, such as one Qt started to draw the picture; only this thread knows
+// whether its hidden file exists yet, so another thread hands the signal on to it, where it
+// waits while the file is being made or renamed.
+pthread_t replacingThread{};
+volatile std::sig_atomic_t replacingThreadKnown = 0;
+
 void removeUnfinishedFileAndDie(int signal) {
     const int savedErrno = errno;
+    if (replacingThreadKnown != 0 && !::pthread_equal(::pthread_self(), replacingThread)) {
+        ::pthread_kill(replacingThread, signal);
+        errno = savedErrno;
+        return;
+    }
     if (unfinishedFileExists != 0) ::unlinkat(unfinishedFileFolder, unfinishedFileName, 0);
     // The default action, taken once this handler returns and the signal is unblocked.
     struct sigaction fallback {};
@@ -223,6 +236,8 @@ std::optional<FileWriteFailure> replaceFileWhole(const std::string& path,
 }
 
 void removeUnfinishedFilesOnSignals() {
+    replacingThread = ::pthread_self();
+    replacingThreadKnown = 1;
     for (const int s : kCleanedSignals) {
         struct sigaction old {};
         ::sigaction(s, nullptr, &old);
