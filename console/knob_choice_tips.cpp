@@ -29,14 +29,27 @@ QString nearestPart(double position) {
         .arg(beamAt(*nearest));
 }
 
-// "6–8 (18.2°, 22.0°, 25.9°)".
+// " · faisceaux 6–8 (18.2°, 22.0°, 25.9°)": the target's window.
 QString windowPart(const TargetChoice& choice) {
-    return QStringLiteral("%1–%2 (%3°, %4°, %5°)")
-        .arg(choice.first + 1)
-        .arg(choice.last + 1)
-        .arg(degrees(beamPeakDegrees(choice.first)))
-        .arg(degrees(beamPeakDegrees(choice.first + 1)))
-        .arg(degrees(beamPeakDegrees(choice.last)));
+    return translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · faisceaux %1"))
+        .arg(QStringLiteral("%1–%2 (%3°, %4°, %5°)")
+                 .arg(choice.first + 1)
+                 .arg(choice.last + 1)
+                 .arg(degrees(beamPeakDegrees(choice.first)))
+                 .arg(degrees(beamPeakDegrees(choice.first + 1)))
+                 .arg(degrees(beamPeakDegrees(choice.last))));
+}
+
+// " · secteur 6", or nothing where the position has no sector.
+QString sectorPart(double position) {
+    const std::optional<int> sector = sectorOf(position);
+    if (!sector) return {};
+    return translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · secteur %1")).arg(*sector + 1);
+}
+
+// The end of a tip whose position chose nothing.
+QString outsideEverySector() {
+    return translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · hors des secteurs"));
 }
 
 }  // namespace
@@ -45,31 +58,20 @@ QString targetChoiceTip(BeamSelection selection, double position) {
     QString tip =
         translated(QT_TRANSLATE_NOOP("KnobChoiceTips", "cible %1°")).arg(degrees(position));
     const std::optional<TargetChoice> choice = targetChoice(selection, position);
-    if (!choice)
-        return tip + translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · hors des secteurs"));
+    if (!choice) return tip + outsideEverySector();
     if (selection == BeamSelection::Sector) {
-        return tip +
-               translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · secteur %1"))
-                   .arg(*sectorOf(position) + 1) +
-               translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · faisceaux %1"))
-                   .arg(windowPart(*choice)) +
-               nearestPart(position);
+        return tip + sectorPart(position) + windowPart(*choice) + nearestPart(position);
     }
-    return tip + nearestPart(position) +
-           translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · faisceaux %1"))
-               .arg(windowPart(*choice));
+    return tip + nearestPart(position) + windowPart(*choice);
 }
 
 QString jammerChoiceTip(BeamSelection selection, double position) {
     QString tip =
         translated(QT_TRANSLATE_NOOP("KnobChoiceTips", "brouilleur %1°")).arg(degrees(position));
     const std::optional<JammerChoice> choice = jammerChoice(selection, position);
-    if (!choice)
-        return tip + translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · hors des secteurs"));
+    if (!choice) return tip + outsideEverySector();
     if (selection == BeamSelection::Sector) {
-        return tip +
-               translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · secteur %1"))
-                   .arg(*sectorOf(position) + 1) +
+        return tip + sectorPart(position) +
                translated(QT_TRANSLATE_NOOP("KnobChoiceTips",
                                             " · faisceau supprimé %1 s'il est dans la fenêtre"))
                    .arg(beamAt(choice->beam)) +

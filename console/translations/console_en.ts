@@ -140,40 +140,37 @@
         <translation> · nearest beam: %1</translation>
     </message>
     <message>
-        <location filename="../knob_choice_tips.cpp" line="46"/>
+        <location filename="../knob_choice_tips.cpp" line="59"/>
         <source>cible %1°</source>
         <translation>target %1°</translation>
     </message>
     <message>
-        <location filename="../knob_choice_tips.cpp" line="49"/>
-        <location filename="../knob_choice_tips.cpp" line="68"/>
+        <location filename="../knob_choice_tips.cpp" line="52"/>
         <source> · hors des secteurs</source>
         <translation> · outside the sectors</translation>
     </message>
     <message>
-        <location filename="../knob_choice_tips.cpp" line="52"/>
-        <location filename="../knob_choice_tips.cpp" line="71"/>
+        <location filename="../knob_choice_tips.cpp" line="47"/>
         <source> · secteur %1</source>
         <translation> · sector %1</translation>
     </message>
     <message>
-        <location filename="../knob_choice_tips.cpp" line="54"/>
-        <location filename="../knob_choice_tips.cpp" line="59"/>
+        <location filename="../knob_choice_tips.cpp" line="34"/>
         <source> · faisceaux %1</source>
         <translation> · beams %1</translation>
     </message>
     <message>
-        <location filename="../knob_choice_tips.cpp" line="65"/>
+        <location filename="../knob_choice_tips.cpp" line="70"/>
         <source>brouilleur %1°</source>
         <translation>jammer %1°</translation>
     </message>
     <message>
-        <location filename="../knob_choice_tips.cpp" line="73"/>
+        <location filename="../knob_choice_tips.cpp" line="75"/>
         <source> · faisceau supprimé %1 s&apos;il est dans la fenêtre</source>
         <translation> · suppressed beam %1 if it is in the window</translation>
     </message>
     <message>
-        <location filename="../knob_choice_tips.cpp" line="79"/>
+        <location filename="../knob_choice_tips.cpp" line="81"/>
         <source>, supprimé s&apos;il est dans la fenêtre</source>
         <translation>, suppressed if it is in the window</translation>
     </message>

@@ -12,9 +12,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QString>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -118,6 +120,18 @@ struct EditDialogHand {
         return nullptr;
     }
 };
+
+// The plot's SVG drawn on black at the view's size, to look for what it shows as in a PNG.
+inline QImage svgDrawn(XYPlot& plot, XYPlotView& view) {
+    QSvgRenderer svg(plot.svgPicture());
+    EXPECT_TRUE(svg.isValid());
+    QImage drawn(view.viewport()->size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::black);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    return drawn;
+}
 
 inline QByteArray bytesOf(const QString& path) {
     QFile file(path);

@@ -353,13 +353,7 @@ TEST_F(XYPlotMarksTest, PicturesCarryTheMarks) {
     const QPoint rayAt = (onRay * XYPlot::kPictureScale).toPoint();
     EXPECT_GE(inkOf(picture, QRect(rayAt - QPoint(2, 2), QSize(5, 5)), kGreen), 4);
 
-    QSvgRenderer svg(plot.svgPicture());
-    ASSERT_TRUE(svg.isValid());
-    QImage drawn(view().viewport()->size(), QImage::Format_ARGB32);
-    drawn.fill(Qt::black);
-    QPainter painter(&drawn);
-    svg.render(&painter);
-    painter.end();
+    const QImage drawn = svgDrawn(plot, view());
     const auto svgColumns = markerColumns(drawn, kGold);
     ASSERT_EQ(svgColumns.size(), 2u);
     EXPECT_NEAR(svgColumns[0] + 1.0, column, 1.5);

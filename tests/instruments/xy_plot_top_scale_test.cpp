@@ -462,13 +462,7 @@ TEST_F(XYPlotTopScaleTest, LabelsAreDrawnOverTheirTicksInPictures) {
     };
     const auto columnOf = [&](double x) { return view().toView(QPointF(x, 0)).x(); };
 
-    QSvgRenderer svg(plot.svgPicture());
-    ASSERT_TRUE(svg.isValid());
-    QImage drawn(view().viewport()->size(), QImage::Format_ARGB32);
-    drawn.fill(Qt::black);
-    QPainter painter(&drawn);
-    svg.render(&painter);
-    painter.end();
+    const QImage drawn = svgDrawn(plot, view());
     const std::vector<std::pair<QImage, double>> pictures{{plot.picture(2.0), 2.0}, {drawn, 1.0}};
     for (const auto& [image, scale] : pictures) {
         SCOPED_TRACE(scale == 1.0 ? "SVG" : "PNG");
