@@ -248,8 +248,11 @@ void TForm1::showTeachingView() {
 void TForm1::showKnobChoices() {
     const double target = iKnob2->position();
     const double jammer = iKnob1->position();
-    iKnob2->setToolTip(targetChoiceTip(shownSelection_, target));
-    iKnob1->setToolTip(jammerChoiceTip(shownSelection_, jammer));
+    // The design's knobs have no tip: the original view keeps it so, for the eye and for screen
+    // readers, which read a tip as the control's description.
+    const bool teaching = !teachingView().isOriginal();
+    iKnob2->setToolTip(teaching ? targetChoiceTip(shownSelection_, target) : QString());
+    iKnob1->setToolTip(teaching ? jammerChoiceTip(shownSelection_, jammer) : QString());
     const DirectionMarks marks = reperescibleetbrouilleur1->isChecked()
                                      ? directionMarks(target, iLedMatrix1->indicatorActiveColor(),
                                                       jammer, iLedMatrix2->indicatorActiveColor())

@@ -82,7 +82,8 @@ public slots:
     void posazimuthbrouilleur();
     void Exit1Click();
     void Elabfaisc();
-    // An item of the display menu was toggled.
+    // Any checkable item of the display menu: the view is read back from all of them, so that
+    // the menu alone holds it.
     void affichage();
     // "Vue d'origine": every addition off, the design as it is.
     void vuedorigine();
@@ -101,7 +102,8 @@ private:
     void runHandler(void (TForm1::*handler)());
     // Shows the display menu's state: marks, scale, and the beams when the selection changed.
     void showTeachingView();
-    // What follows the knobs beside the lamps: their tooltips and, when on, the marks.
+    // What follows the knobs beside the lamps while the display adds anything: their tooltips
+    // and, when on, the marks.
     void showKnobChoices();
     // The design's client area with the menu bar on top of it.
     QSize designSize() const;

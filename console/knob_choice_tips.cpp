@@ -22,7 +22,7 @@ QString beamAt(int beam) {
     return QStringLiteral("%1 (%2°)").arg(beam + 1).arg(degrees(beamPeakDegrees(beam)));
 }
 
-QString nearestPart(double position) {
+QString nearestClause(double position) {
     const std::optional<int> nearest = nearestBeamOf(position);
     if (!nearest) return {};
     return translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · faisceau le plus proche : %1"))
@@ -30,7 +30,7 @@ QString nearestPart(double position) {
 }
 
 // " · faisceaux 6–8 (18.2°, 22.0°, 25.9°)": the target's window.
-QString windowPart(const TargetChoice& choice) {
+QString windowClause(const TargetChoice& choice) {
     return translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · faisceaux %1"))
         .arg(QStringLiteral("%1–%2 (%3°, %4°, %5°)")
                  .arg(choice.first + 1)
@@ -41,7 +41,7 @@ QString windowPart(const TargetChoice& choice) {
 }
 
 // " · secteur 6", or nothing where the position has no sector.
-QString sectorPart(double position) {
+QString sectorClause(double position) {
     const std::optional<int> sector = sectorOf(position);
     if (!sector) return {};
     return translated(QT_TRANSLATE_NOOP("KnobChoiceTips", " · secteur %1")).arg(*sector + 1);
@@ -60,9 +60,9 @@ QString targetChoiceTip(BeamSelection selection, double position) {
     const std::optional<TargetChoice> choice = targetChoice(selection, position);
     if (!choice) return tip + outsideEverySector();
     if (selection == BeamSelection::Sector) {
-        return tip + sectorPart(position) + windowPart(*choice) + nearestPart(position);
+        return tip + sectorClause(position) + windowClause(*choice) + nearestClause(position);
     }
-    return tip + nearestPart(position) + windowPart(*choice);
+    return tip + nearestClause(position) + windowClause(*choice);
 }
 
 QString jammerChoiceTip(BeamSelection selection, double position) {
@@ -71,12 +71,12 @@ QString jammerChoiceTip(BeamSelection selection, double position) {
     const std::optional<JammerChoice> choice = jammerChoice(selection, position);
     if (!choice) return tip + outsideEverySector();
     if (selection == BeamSelection::Sector) {
-        return tip + sectorPart(position) +
+        return tip + sectorClause(position) +
                translated(QT_TRANSLATE_NOOP("KnobChoiceTips",
                                             " · faisceau supprimé %1 s'il est dans la fenêtre"))
                    .arg(beamAt(choice->beam)) +
-               nearestPart(position);
+               nearestClause(position);
     }
-    return tip + nearestPart(position) +
+    return tip + nearestClause(position) +
            translated(QT_TRANSLATE_NOOP("KnobChoiceTips", ", supprimé s'il est dans la fenêtre"));
 }

@@ -78,19 +78,25 @@ int main(int argc, char** argv) {
         // The window is matched to its desktop entry (its icon, its name in the task bar).
         QGuiApplication::setDesktopFileName(QStringLiteral(BEAMFORMER_APP_ID));
 
+        // The display menu as the last run left it, changed for this run by the options. Made
+        // before the window, which may announce a choice until it is gone.
+        const std::unique_ptr<QSettings> settings = consoleSettings();
+        const RememberedView stored = readTeachingView(*settings);
+        if (!stored.complaint.empty()) std::cerr << "beamformer: " << stored.complaint << '\n';
+        TeachingView remembered = stored.view;
+        TeachingView shown;
+
         TForm1 Form1;
         TDeviceSelector DeviceSelector;  // hidden until the Help item shows it
         Form1.setDeviceSelector(&DeviceSelector);
 
-        // The display menu as the last run left it, changed for this run by the options.
-        const std::unique_ptr<QSettings> settings = consoleSettings();
-        const RememberedView remembered = readTeachingView(*settings);
-        if (!remembered.complaint.empty())
-            std::cerr << "beamformer: " << remembered.complaint << '\n';
-        Form1.setTeachingView(options.teaching.over(remembered.view));
-        QObject::connect(&Form1, &TForm1::teachingViewChosen,
-                         [&settings](const TeachingView& view) {
-                             if (const auto failure = writeTeachingView(*settings, view))
+        Form1.setTeachingView(options.teaching.over(remembered));
+        shown = Form1.teachingView();
+        QObject::connect(&Form1, &TForm1::teachingViewChosen, &Form1,
+                         [&settings, &remembered, &shown](const TeachingView& chosen) {
+                             remembered = rememberedAfterChoice(remembered, shown, chosen);
+                             shown = chosen;
+                             if (const auto failure = writeTeachingView(*settings, remembered))
                                  std::cerr << "beamformer: " << *failure << '\n';
                          });
 

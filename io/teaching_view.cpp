@@ -22,6 +22,15 @@ TeachingView TeachingChoice::over(TeachingView view) const {
     return view;
 }
 
+TeachingView rememberedAfterChoice(TeachingView remembered, const TeachingView& before,
+                                   const TeachingView& after) {
+    if (after.isOriginal()) return after;
+    if (after.markers != before.markers) remembered.markers = after.markers;
+    if (after.degrees != before.degrees) remembered.degrees = after.degrees;
+    if (after.selection != before.selection) remembered.selection = after.selection;
+    return remembered;
+}
+
 const char* selectionName(BeamSelection selection) {
     return selection == BeamSelection::Nearest ? "nearest" : "sector";
 }

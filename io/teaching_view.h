@@ -33,6 +33,13 @@ struct TeachingChoice {
     bool operator==(const TeachingChoice&) const = default;
 };
 
+// What to remember after the operator changed the shown view from `before` to `after`: the
+// remembered view with the items that changed taken from `after`, so that what a command line
+// set for one run is not remembered by a click on another item; the original view whole when
+// `after` is the original view ("Vue d'origine").
+TeachingView rememberedAfterChoice(TeachingView remembered, const TeachingView& before,
+                                   const TeachingView& after);
+
 // The names of the selections, as options, settings and lessons write them.
 const char* selectionName(BeamSelection selection);
 std::optional<BeamSelection> selectionNamed(std::string_view name);

@@ -35,5 +35,6 @@ std::optional<FileWriteFailure> replaceFileWhole(const std::string& path,
 // From now on SIGINT, SIGTERM and SIGHUP remove the hidden file of a replacement under way, then
 // end the process as the signal would have (its usual exit status). A signal the process was
 // started with ignored stays ignored. For a command-line program; call once, at start, from the
-// thread that replaces files (the others hand such signals on to it).
+// thread that replaces files, which lives as long as the process (the others hand such signals
+// on to it).
 void removeUnfinishedFilesOnSignals();

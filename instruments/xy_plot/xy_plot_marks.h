@@ -8,8 +8,8 @@
 // not points, take no part in tracking, the cursor, the legend or the CSV, and are drawn over
 // the series (XYPlotView::drawForeground), in pictures too.
 
-// A vertical line across the plot at abscissa x, labelled at its top in its own colour. An x
-// beyond the range shown is drawn at that edge of the plot, the label still saying where it is.
+// A vertical line across the plot at abscissa x, labelled at its top in its own colour. A finite
+// x beyond the range shown is drawn at that edge of the plot, the label still saying where it is.
 struct XYPlotMarker {
     double x = 0.0;
     QColor color;

@@ -88,11 +88,11 @@ TEST_F(ConsoleLanguage, EnglishTranslatesTheDesignsCaptionsToo) {
     EXPECT_EQ(form.faisceauxleplusproche1->text(),
               QStringLiteral("Beams: the nearest to the angle"));
     EXPECT_EQ(form.vuedorigine1->text(), QStringLiteral("Original view"));
+    form.setTeachingView({true, false, BeamSelection::Sector});
     EXPECT_EQ(
         form.iKnob2->toolTip(),
         QStringLiteral("target 0.0° · sector 1 · beams 1–3 (0.0°, 3.6°, 7.2°) · nearest beam: "
                        "1 (0.0°)"));
-    form.setTeachingView({true, false, BeamSelection::Sector});
     EXPECT_EQ(form.iXYPlot1->markers().at(1).label, QStringLiteral("jammer 0.0°"));
     TDeviceSelector dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Beamformer principle"));

@@ -81,6 +81,22 @@ TEST_F(DisplayMenu, ItsItemsAreTheDesignsAdditionsAllOffAtFirst) {
     EXPECT_EQ(form.teachingView(), TeachingView{});
     EXPECT_TRUE(form.iXYPlot1->markers().empty());
     EXPECT_FALSE(form.iXYPlot1->hasTopScale());
+    EXPECT_EQ(form.iKnob2->toolTip(), QString()) << "the design's knobs have no tip";
+}
+
+// Each knob's tip says what it chose while the display adds anything; none in the design.
+TEST_F(DisplayMenu, KnobTipsFollowTheKnobsWhileAnAdditionIsOn) {
+    choose(form.echelleendegres1);
+    form.iKnob2->setPosition(30.0);
+    form.iKnob1->setPosition(35.0);
+    EXPECT_EQ(form.iKnob2->toolTip(),
+              QStringLiteral("cible 30.0° · secteur 6 · faisceaux 6–8 (18.2°, 22.0°, 25.9°) · "
+                             "faisceau le plus proche : 9 (30.0°)"));
+    EXPECT_TRUE(form.iKnob1->toolTip().startsWith(QStringLiteral("brouilleur 35.0° · secteur 7")))
+        << form.iKnob1->toolTip().toStdString();
+    choose(form.vuedorigine1);
+    EXPECT_EQ(form.iKnob2->toolTip(), QString());
+    EXPECT_EQ(form.iKnob1->toolTip(), QString());
 }
 
 TEST_F(DisplayMenu, EachChoiceIsAnnouncedForTheSettings) {

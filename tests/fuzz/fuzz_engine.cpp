@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 
+#include "engine/beam_choice.h"
 #include "engine/beamforming_engine.h"
 #include "engine/sector_selection.h"
 
@@ -93,13 +94,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             p = in.ConsumeIntegral<int>();
 
         const double t = position(in), j = position(in);
+        const BeamSelection selection =
+            in.ConsumeBool() ? BeamSelection::Nearest : BeamSelection::Sector;
         const int jammerBefore = engine->active.jammer;
-        selectTarget(*engine, t, target);
-        selectJammer(*engine, j, jammer);
-        check(target.count() == (sectorOf(t) ? 1 : 0));
-        check(jammer.count() == (sectorOf(j) ? 1 : 0));
-        if (const auto k = sectorOf(j)) {
-            check(engine->active.jammer == *k);
+        selectTarget(selection, *engine, t, target);
+        selectJammer(selection, *engine, j, jammer);
+        check(target.count() == (targetChoice(selection, t) ? 1 : 0));
+        check(jammer.count() == (jammerChoice(selection, j) ? 1 : 0));
+        if (const auto choice = jammerChoice(selection, j)) {
+            check(engine->active.jammer == choice->beam);
         } else {
             check(engine->active.jammer == jammerBefore);
         }

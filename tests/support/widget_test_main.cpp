@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "instruments/instrument_accessibility.h"
 #include "instruments/instrument_fonts.h"
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     // Qt's file dialog keeps its history and last folder in the user's configuration: tests
     // read and write a throwaway one instead.
     QStandardPaths::setTestModeEnabled(true);
+    // The programs a test starts (the console remembers its display menu) get an empty
+    // configuration of their own, not the user's.
+    const QTemporaryDir configuration;
+    if (configuration.isValid()) qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     TestApplication application(argc, argv);
     // Windows closed by one test must not end the application under the tests that follow.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -221,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"snapshot", "a.png", "--degrees=1"}, "'1' for --degrees"},
         RefusalCase{{"table", "scan", "--markers"}, "--markers applies to plot and snapshot"},
         RefusalCase{{"manual", "--degrees=off"}, "--degrees applies to plot and snapshot"},
+        RefusalCase{{"plot", "polar", "p.png", "--degrees"}, "not to polar"},
         // Right-to-left override: unescaped, "gnp.exe" would display as "exe.png".
         RefusalCase{{"manual", "--x\u202egnp.exe"}, "'--x\\u202egnp.exe'"}));
 

@@ -197,6 +197,11 @@ ToolRequest parse(const std::vector<std::string>& args) {
                      r.command == Command::Plot || r.command == Command::Snapshot,
                      "plot and snapshot");
             }
+            // The polar chart has no x axis in bins to put degrees beside.
+            if (teaching.degrees && r.command == Command::Plot &&
+                r.chart == ToolRequest::PlotChart::Polar) {
+                throw Refusal{"--degrees applies to the beams and envelope charts, not to polar"};
+            }
             i += view.taken;
             continue;
         }

@@ -1,0 +1,66 @@
+// What the console remembers of its display menu after the operator's choice, and how the view's
+// options read.
+#include <gtest/gtest.h>
+
+#include "io/teaching_view.h"
+
+namespace {
+
+constexpr auto Sector = BeamSelection::Sector;
+constexpr auto Nearest = BeamSelection::Nearest;
+
+struct ChoiceCase {
+    const char* what;
+    TeachingView remembered, before, after, wanted;
+};
+
+class RememberedAfterChoice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(RememberedAfterChoice, KeepsWhatTheOperatorChangedOnly) {
+    const ChoiceCase& c = GetParam();
+    EXPECT_EQ(rememberedAfterChoice(c.remembered, c.before, c.after), c.wanted) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, RememberedAfterChoice,
+    ::testing::Values(
+        // --markers for this run, then a click on the degree scale: the markers stay unremembered.
+        ChoiceCase{"one-run option",
+                   {},
+                   {true, false, Sector},
+                   {true, true, Sector},
+                   {false, true, Sector}},
+        // --markers=off over remembered markers, then the selection: the markers stay remembered.
+        ChoiceCase{"one-run off",
+                   {true, false, Sector},
+                   {false, false, Sector},
+                   {false, false, Nearest},
+                   {true, false, Nearest}},
+        ChoiceCase{"an item off",
+                   {true, true, Nearest},
+                   {true, true, Nearest},
+                   {true, false, Nearest},
+                   {true, false, Nearest}},
+        // "Vue d'origine": the next run starts as designed, whatever was remembered.
+        ChoiceCase{"original view", {true, true, Nearest}, {false, true, Sector}, {}, {}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(TeachingOption, ReadsFlagsValuesAndTheSelection) {
+    const std::vector<std::string> args{"--markers",         "--degrees=off", "--selection",
+                                        "nearest",           "--markers=off", "--window",
+                                        "--selection=sector"};
+    TeachingChoice choice;
+    std::vector<std::size_t> taken;
+    for (std::size_t i = 0; i < args.size();) {
+        const SetupOption option = takeTeachingOption(args, i, choice);
+        ASSERT_EQ(option.error, "") << args[i];
+        taken.push_back(option.taken);
+        i += option.taken == 0 ? 1 : option.taken;
+    }
+    EXPECT_EQ(taken, (std::vector<std::size_t>{1, 1, 2, 1, 0, 1}));
+    EXPECT_EQ(choice.markers, false);
+    EXPECT_EQ(choice.degrees, false);
+    EXPECT_EQ(choice.selection, Sector);
+}
+
+}  // namespace
