@@ -238,8 +238,8 @@ void TForm1::showTeachingView() {
         selectTarget(shownSelection_, *engine_, iKnob2->position(), *targetLamps_);
         selectJammer(shownSelection_, *engine_, iKnob1->position(), *jammerLamps_);
     }
-    const std::optional<XYPlotTopScaleSpec> scale =
-        view.degrees ? std::optional<XYPlotTopScaleSpec>(degreeScale()) : std::nullopt;
+    const std::optional<XYPlotTopScaleUnits> scale =
+        view.degrees ? std::optional<XYPlotTopScaleUnits>(degreeScale()) : std::nullopt;
     iXYPlot1->setTopScale(scale);
     iXYPlot2->setTopScale(scale);
     showKnobChoices();

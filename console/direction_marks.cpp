@@ -34,8 +34,8 @@ DirectionMarks directionMarks(double target, const QColor& targetColor, double j
     return marks;
 }
 
-XYPlotTopScaleSpec degreeScale() {
-    XYPlotTopScaleSpec scale;
+XYPlotTopScaleUnits degreeScale() {
+    XYPlotTopScaleUnits scale;
     scale.title = QCoreApplication::translate("DirectionMarks", "angle (°)");
     scale.toAxis = directionBin;
     scale.fromAxis = binAngleDegrees;

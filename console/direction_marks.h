@@ -20,4 +20,4 @@ DirectionMarks directionMarks(double target, const QColor& targetColor, double j
                               const QColor& jammerColor);
 
 // The beam and envelope charts' scale in degrees, along their top: each angle where its bin is.
-XYPlotTopScaleSpec degreeScale();
+XYPlotTopScaleUnits degreeScale();

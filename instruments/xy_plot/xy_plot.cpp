@@ -167,8 +167,8 @@ void XYPlot::setRays(std::vector<XYPlotRay> rays) {
     view_->setMarks(markers_, rays_);
 }
 
-void XYPlot::setTopScale(std::optional<XYPlotTopScaleSpec> spec) {
-    if (!spec) {
+void XYPlot::setTopScale(std::optional<XYPlotTopScaleUnits> units) {
+    if (!units) {
         // Off the chart, which lays the plot out again as if it had never been there.
         if (hasTopScale()) chart_->removeAxis(topScale_->axis());
         return;
@@ -177,7 +177,7 @@ void XYPlot::setTopScale(std::optional<XYPlotTopScaleSpec> spec) {
         topScale_ = new XYPlotTopScale(this);
         styleAxis(topScale_->axis());
     }
-    topScale_->setSpec(std::move(*spec));
+    topScale_->setUnits(std::move(*units));
     topScale_->follow(xAxis_->span(), chart_->plotArea().width());
     if (!hasTopScale()) chart_->addAxis(topScale_->axis(), Qt::AlignTop);
 }

@@ -112,7 +112,7 @@ public:
     void setRays(std::vector<XYPlotRay> rays);
     // A second scale along the top, in the owner's units (xy_plot_top_scale.h); nullopt takes
     // it away and gives the plot its room back. None at first.
-    void setTopScale(std::optional<XYPlotTopScaleSpec> spec);
+    void setTopScale(std::optional<XYPlotTopScaleUnits> units);
     bool hasTopScale() const;
     // Its graduations as shown now; empty without one.
     std::vector<XYPlotTopTick> topScaleTicks() const;

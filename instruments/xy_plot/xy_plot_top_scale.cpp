@@ -30,19 +30,19 @@ bool isFinite(double a, double b) {
 }
 
 // The values of the scale whose abscissae lie in shown, as [lo, hi] in the scale's units.
-std::optional<AxisSpan> shownValues(const XYPlotTopScaleSpec& spec, AxisSpan shown) {
-    const double atFirst = spec.toAxis(spec.first);
-    const double atLast = spec.toAxis(spec.last);
+std::optional<AxisSpan> shownValues(const XYPlotTopScaleUnits& units, AxisSpan shown) {
+    const double atFirst = units.toAxis(units.first);
+    const double atLast = units.toAxis(units.last);
     if (!isFinite(atFirst, atLast) || shown.max < atFirst || shown.min > atLast) {
         return std::nullopt;
     }
     // Beyond the scale's ends fromAxis may have no answer (an arcsine past 1): the end stands in.
-    double lo = shown.min <= atFirst ? spec.first : spec.fromAxis(shown.min);
-    double hi = shown.max >= atLast ? spec.last : spec.fromAxis(shown.max);
-    if (!std::isfinite(lo)) lo = spec.first;
-    if (!std::isfinite(hi)) hi = spec.last;
-    lo = std::clamp(lo, spec.first, spec.last);
-    hi = std::clamp(hi, spec.first, spec.last);
+    double lo = shown.min <= atFirst ? units.first : units.fromAxis(shown.min);
+    double hi = shown.max >= atLast ? units.last : units.fromAxis(shown.max);
+    if (!std::isfinite(lo)) lo = units.first;
+    if (!std::isfinite(hi)) hi = units.last;
+    lo = std::clamp(lo, units.first, units.last);
+    hi = std::clamp(hi, units.first, units.last);
     if (lo > hi) return std::nullopt;
     return AxisSpan{lo, hi};
 }
@@ -56,8 +56,8 @@ QString topScaleLabel(double value, int decimals) {
 
 // The whole multiples of step among values whose abscissae lie in shown, in increasing value;
 // for a step too fine to count them all, every so many of them.
-std::vector<XYPlotTopTick> multiplesOf(double step, AxisSpan values, const XYPlotTopScaleSpec& spec,
-                                       AxisSpan shown) {
+std::vector<XYPlotTopTick> multiplesOf(double step, AxisSpan values,
+                                       const XYPlotTopScaleUnits& units, AxisSpan shown) {
     // A little slack, so that a bound lying on a multiple, give or take rounding, keeps it.
     constexpr double kSlack = 1e-9;
     double firstK = std::ceil(values.min / step - kSlack);
@@ -77,7 +77,7 @@ std::vector<XYPlotTopTick> multiplesOf(double step, AxisSpan values, const XYPlo
         if (k > lastK) break;
         // k * step, not a running sum; + 0.0 turns the -0 of k = -0 into 0.
         const double value = k * step + 0.0;
-        const double x = spec.toAxis(std::clamp(value, spec.first, spec.last));
+        const double x = units.toAxis(std::clamp(value, units.first, units.last));
         if (!(x >= shown.min - reach && x <= shown.max + reach)) continue;
         ticks.push_back({x, value, topScaleLabel(value, decimals)});
     }
@@ -107,25 +107,25 @@ std::vector<XYPlotTopTick> thinned(const std::vector<XYPlotTopTick>& ticks, Axis
 
 }  // namespace
 
-std::vector<XYPlotTopTick> topScaleTicks(const XYPlotTopScaleSpec& spec, AxisSpan shown,
+std::vector<XYPlotTopTick> topScaleTicks(const XYPlotTopScaleUnits& units, AxisSpan shown,
                                          double pixels) {
-    if (!spec.toAxis || !spec.fromAxis || !isFinite(spec.first, spec.last) ||
-        spec.first > spec.last || !isFinite(shown.min, shown.max) || !(shown.max > shown.min) ||
+    if (!units.toAxis || !units.fromAxis || !isFinite(units.first, units.last) ||
+        units.first > units.last || !isFinite(shown.min, shown.max) || !(shown.max > shown.min) ||
         !std::isfinite(pixels) || !(pixels > 0.0)) {
         return {};
     }
     std::vector<double> steps;
-    for (double step : spec.steps) {
+    for (double step : units.steps) {
         if (std::isfinite(step) && step > 0.0) steps.push_back(step);
     }
     std::sort(steps.begin(), steps.end(), std::greater<>());
     steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
-    const std::optional<AxisSpan> values = shownValues(spec, shown);
+    const std::optional<AxisSpan> values = shownValues(units, shown);
     if (steps.empty() || !values) return {};
     std::vector<XYPlotTopTick> ticks;
     // Coarsest first; when none gives enough, the finest one's ticks are what is left.
     for (double step : steps) {
-        ticks = multiplesOf(step, *values, spec, shown);
+        ticks = multiplesOf(step, *values, units, shown);
         if (ticks.size() >= static_cast<std::size_t>(kXYPlotTopScaleTicks)) break;
     }
     return thinned(ticks, shown, pixels);
@@ -150,9 +150,9 @@ XYPlotTopScale::~XYPlotTopScale() {
     if (axis_ != nullptr && axis_->parent() == nullptr) delete axis_;
 }
 
-void XYPlotTopScale::setSpec(XYPlotTopScaleSpec spec) {
-    spec_ = std::move(spec);
-    axis_->setTitleText(boundedPlotText(spec_.title));
+void XYPlotTopScale::setUnits(XYPlotTopScaleUnits units) {
+    units_ = std::move(units);
+    axis_->setTitleText(boundedPlotText(units_.title));
     relabel();
 }
 
@@ -167,7 +167,7 @@ void XYPlotTopScale::follow(AxisSpan shown, double pixels) {
 }
 
 void XYPlotTopScale::relabel() {
-    ticks_ = topScaleTicks(spec_, shown_, pixels_);
+    ticks_ = topScaleTicks(units_, shown_, pixels_);
     axis_->setRange(shown_.min, shown_.max);
     // Rebuilding the categories one by one would relayout the chart each time; only the last
     // change is announced (as XYPlotAxis does).

@@ -12,7 +12,7 @@ class QCategoryAxis;
 // A second graduation along the top of the plot, in other units than the x axis: value v of
 // the scale stands at abscissa toAxis(v). Both maps are increasing over [first, last], the
 // values the scale has; fromAxis undoes toAxis there.
-struct XYPlotTopScaleSpec {
+struct XYPlotTopScaleUnits {
     QString title;
     std::function<double(double)> toAxis;
     std::function<double(double)> fromAxis;
@@ -34,16 +34,16 @@ struct XYPlotTopTick {
     bool operator==(const XYPlotTopTick&) const = default;
 };
 
-// The graduations of spec over the shown abscissae, in increasing x: whole multiples of the
+// The graduations of units over the shown abscissae, in increasing x: whole multiples of the
 // chosen step within [first, last] whose abscissa lies in shown; labels are the values, with
 // as many decimals as the step has. pixels is the length of the axis on screen: a tick whose
 // label would run into the previous one's is left out, so that crowded ends (where toAxis
 // flattens) stay readable. Bounded for any input: no more than a few hundred ticks.
-std::vector<XYPlotTopTick> topScaleTicks(const XYPlotTopScaleSpec& spec, AxisSpan shown,
+std::vector<XYPlotTopTick> topScaleTicks(const XYPlotTopScaleUnits& units, AxisSpan shown,
                                          double pixels);
 
 // The top scale of an XYPlot: a QCategoryAxis along the top whose labels sit on the ticks'
-// abscissae, following the x axis' range. Added to the chart only while a spec is set, so a
+// abscissae, following the x axis' range. Added to the chart only while it has units, so a
 // plot without one is laid out exactly as before.
 class XYPlotTopScale : public QObject {
     Q_OBJECT
@@ -53,8 +53,8 @@ public:
     ~XYPlotTopScale() override;
 
     QCategoryAxis* axis() const { return axis_; }
-    const XYPlotTopScaleSpec& spec() const { return spec_; }
-    void setSpec(XYPlotTopScaleSpec spec);
+    const XYPlotTopScaleUnits& units() const { return units_; }
+    void setUnits(XYPlotTopScaleUnits units);
     // The x axis' range and length on screen.
     void follow(AxisSpan shown, double pixels);
     const std::vector<XYPlotTopTick>& ticks() const { return ticks_; }
@@ -63,7 +63,7 @@ private:
     void relabel();
 
     QCategoryAxis* axis_;
-    XYPlotTopScaleSpec spec_;
+    XYPlotTopScaleUnits units_;
     AxisSpan shown_{0.0, 1.0};
     double pixels_ = 300.0;
     std::vector<XYPlotTopTick> ticks_;

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
 
     // Marks and a second scale on top, here the sine of an angle in degrees (any increasing map
     // would do): markers, one beyond the range, two close together, and a ray.
-    XYPlotTopScaleSpec sine;
+    XYPlotTopScaleUnits sine;
     sine.title = "angle (°)";
     sine.toAxis = [](double a) { return 512.0 * std::sin(a * std::numbers::pi / 180.0); };
     sine.fromAxis = [](double x) { return std::asin(x / 512.0) * 180.0 / std::numbers::pi; };

@@ -37,15 +37,15 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // A map that flattens towards one end: the sine of an angle in degrees, 512 at 90.
-XYPlotTopScaleSpec sineScale() {
-    XYPlotTopScaleSpec spec;
-    spec.title = "angle (°)";
-    spec.toAxis = [](double a) { return 512.0 * std::sin(a * std::numbers::pi / 180.0); };
-    spec.fromAxis = [](double x) { return std::asin(x / 512.0) * 180.0 / std::numbers::pi; };
-    spec.first = 0;
-    spec.last = 90;
-    spec.steps = {10, 5, 2, 1};
-    return spec;
+XYPlotTopScaleUnits sineScale() {
+    XYPlotTopScaleUnits units;
+    units.title = "angle (°)";
+    units.toAxis = [](double a) { return 512.0 * std::sin(a * std::numbers::pi / 180.0); };
+    units.fromAxis = [](double x) { return std::asin(x / 512.0) * 180.0 / std::numbers::pi; };
+    units.first = 0;
+    units.last = 90;
+    units.steps = {10, 5, 2, 1};
+    return units;
 }
 
 // Where an angle stands, worked out apart from the map under test.
@@ -101,12 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         ZoomCase{"view from left of the scale", {-50, 200}, {0, 5, 10, 15, 20}}));
 
 TEST(TopScaleTicks, LabelsCarryTheDecimalsOfTheirStepAndNoNegativeZero) {
-    XYPlotTopScaleSpec spec = sineScale();
-    spec.first = -90;
-    spec.steps = {0.5};
+    XYPlotTopScaleUnits units = sineScale();
+    units.first = -90;
+    units.steps = {0.5};
     const auto labelsOver = [&](AxisSpan shown) {
         QStringList labels;
-        for (const XYPlotTopTick& t : topScaleTicks(spec, shown, 1000.0))
+        for (const XYPlotTopTick& t : topScaleTicks(units, shown, 1000.0))
             labels << t.label;
         return labels.join(' ').toStdString();
     };
@@ -118,11 +118,11 @@ TEST(TopScaleTicks, LabelsCarryTheDecimalsOfTheirStepAndNoNegativeZero) {
 // Where the sine flattens, one degree is a pixel or two: labels there are left out rather than
 // piled up, while the steep part keeps every one.
 TEST(TopScaleTicks, CrowdedLabelsAreLeftOutWhereTheMapFlattens) {
-    XYPlotTopScaleSpec spec = sineScale();
-    spec.steps = {1};
+    XYPlotTopScaleUnits units = sineScale();
+    units.steps = {1};
     const AxisSpan shown{400, 512};
     const double pixels = 600;
-    const auto ticks = topScaleTicks(spec, shown, pixels);
+    const auto ticks = topScaleTicks(units, shown, pixels);
     ASSERT_FALSE(ticks.empty());
     const std::vector<double> values = valuesOf(ticks);
     for (double steep = 52; steep <= 60; ++steep) {
@@ -144,7 +144,7 @@ TEST(TopScaleTicks, CrowdedLabelsAreLeftOutWhereTheMapFlattens) {
 
 struct OddScale {
     const char* what;
-    std::function<void(XYPlotTopScaleSpec&)> change;
+    std::function<void(XYPlotTopScaleUnits&)> change;
     AxisSpan shown;
     double pixels;
     std::size_t atMost;  // ticks; 0: none at all
@@ -159,9 +159,9 @@ class TopScaleTicksOfAnOddScale : public ::testing::TestWithParam<OddScale> {};
 // Whatever it is given, it answers at once with few ticks, in order, or none.
 TEST_P(TopScaleTicksOfAnOddScale, AnswerAtOnceWithFewOrderedTicks) {
     const OddScale& c = GetParam();
-    XYPlotTopScaleSpec spec = sineScale();
-    c.change(spec);
-    const auto ticks = topScaleTicks(spec, c.shown, c.pixels);
+    XYPlotTopScaleUnits units = sineScale();
+    c.change(units);
+    const auto ticks = topScaleTicks(units, c.shown, c.pixels);
     EXPECT_LE(ticks.size(), c.atMost);
     for (std::size_t i = 1; i < ticks.size(); ++i) {
         EXPECT_LT(ticks[i - 1].x, ticks[i].x);
@@ -172,8 +172,8 @@ TEST_P(TopScaleTicksOfAnOddScale, AnswerAtOnceWithFewOrderedTicks) {
     }
 }
 
-const auto kAsIs = [](XYPlotTopScaleSpec&) {};
-const auto kIdentity = [](XYPlotTopScaleSpec& s) {
+const auto kAsIs = [](XYPlotTopScaleUnits&) {};
+const auto kIdentity = [](XYPlotTopScaleUnits& s) {
     s.toAxis = [](double v) { return v; };
     s.fromAxis = [](double x) { return x; };
 };
@@ -181,24 +181,24 @@ const auto kIdentity = [](XYPlotTopScaleSpec& s) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, TopScaleTicksOfAnOddScale,
     ::testing::Values(
-        OddScale{"no steps", [](XYPlotTopScaleSpec& s) { s.steps.clear(); }, {0, 496}, 400, 0},
+        OddScale{"no steps", [](XYPlotTopScaleUnits& s) { s.steps.clear(); }, {0, 496}, 400, 0},
         OddScale{"only steps that are no steps",
-                 [](XYPlotTopScaleSpec& s) {
+                 [](XYPlotTopScaleUnits& s) {
                      s.steps = {0, -5, kNaN, kInf};
                  },
                  {0, 496},
                  400,
                  0},
-        OddScale{"no map", [](XYPlotTopScaleSpec& s) { s.toAxis = nullptr; }, {0, 496}, 400, 0},
+        OddScale{"no map", [](XYPlotTopScaleUnits& s) { s.toAxis = nullptr; }, {0, 496}, 400, 0},
         OddScale{
-            "no inverse", [](XYPlotTopScaleSpec& s) { s.fromAxis = nullptr; }, {0, 496}, 400, 0},
+            "no inverse", [](XYPlotTopScaleUnits& s) { s.fromAxis = nullptr; }, {0, 496}, 400, 0},
         OddScale{"a map to nothing",
-                 [](XYPlotTopScaleSpec& s) { s.toAxis = [](double) { return kNaN; }; },
+                 [](XYPlotTopScaleUnits& s) { s.toAxis = [](double) { return kNaN; }; },
                  {0, 496},
                  400,
                  0},
         OddScale{"first after last",
-                 [](XYPlotTopScaleSpec& s) {
+                 [](XYPlotTopScaleUnits& s) {
                      s.first = 90;
                      s.last = 0;
                  },
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                  400,
                  0},
         OddScale{
-            "first not a number", [](XYPlotTopScaleSpec& s) { s.first = kNaN; }, {0, 496}, 400, 0},
+            "first not a number", [](XYPlotTopScaleUnits& s) { s.first = kNaN; }, {0, 496}, 400, 0},
         OddScale{"view not a number", kAsIs, {kNaN, 496}, 400, 0},
         OddScale{"view to infinity", kAsIs, {0, kInf}, 400, 0},
         OddScale{"empty view", kAsIs, {100, 100}, 400, 0},
@@ -214,14 +214,14 @@ INSTANTIATE_TEST_SUITE_P(
         OddScale{"length not a number", kAsIs, {0, 496}, kNaN, 0},
         OddScale{"no length", kAsIs, {0, 496}, 0, 0},
         OddScale{"a step too fine to count",
-                 [](XYPlotTopScaleSpec& s) { s.steps = {1e-300}; },
+                 [](XYPlotTopScaleUnits& s) { s.steps = {1e-300}; },
                  {0, 496},
                  400,
                  0},
         // Every double in view: a step fit for it is fine, one a billionth as long is looked
         // at in strides, and a huge length keeps no more than that.
         OddScale{"every double at once",
-                 [](XYPlotTopScaleSpec& s) {
+                 [](XYPlotTopScaleUnits& s) {
                      kIdentity(s);
                      s.first = -1e300;
                      s.last = 1e300;
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1e12,
                  401},
         OddScale{"a fine step on a long screen",
-                 [](XYPlotTopScaleSpec& s) {
+                 [](XYPlotTopScaleUnits& s) {
                      kIdentity(s);
                      s.first = 0;
                      s.last = 1;
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1e12,
                  401},
         OddScale{"a flat map",
-                 [](XYPlotTopScaleSpec& s) { s.toAxis = [](double) { return 100.0; }; },
+                 [](XYPlotTopScaleUnits& s) { s.toAxis = [](double) { return 100.0; }; },
                  {0, 496},
                  400,
                  1}));
