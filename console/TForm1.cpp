@@ -238,10 +238,13 @@ void TForm1::showTeachingView() {
         selectTarget(shownSelection_, *engine_, iKnob2->position(), *targetLamps_);
         selectJammer(shownSelection_, *engine_, iKnob1->position(), *jammerLamps_);
     }
-    const std::optional<XYPlotTopScaleUnits> scale =
-        view.degrees ? std::optional<XYPlotTopScaleUnits>(degreeScale()) : std::nullopt;
-    iXYPlot1->setTopScale(scale);
-    iXYPlot2->setTopScale(scale);
+    // Another item's change leaves the scale as it is, rather than relabelled for nothing.
+    if (view.degrees != iXYPlot1->hasTopScale()) {
+        const std::optional<XYPlotTopScaleUnits> scale =
+            view.degrees ? std::optional<XYPlotTopScaleUnits>(degreeScale()) : std::nullopt;
+        iXYPlot1->setTopScale(scale);
+        iXYPlot2->setTopScale(scale);
+    }
     showKnobChoices();
 }
 

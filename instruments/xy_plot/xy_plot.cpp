@@ -154,17 +154,20 @@ void XYPlot::setLegendVisible(bool visible) {
     refreshDecorations();
 }
 
+const std::vector<XYPlotMarker>& XYPlot::markers() const {
+    return view_->markers();
+}
+
 void XYPlot::setMarkers(std::vector<XYPlotMarker> markers) {
-    // The owner may hand the same marks every cycle: only a change is worth a repaint.
-    if (markers == markers_) return;
-    markers_ = std::move(markers);
-    view_->setMarks(markers_, rays_);
+    view_->setMarkers(std::move(markers));
+}
+
+const std::vector<XYPlotRay>& XYPlot::rays() const {
+    return view_->rays();
 }
 
 void XYPlot::setRays(std::vector<XYPlotRay> rays) {
-    if (rays == rays_) return;
-    rays_ = std::move(rays);
-    view_->setMarks(markers_, rays_);
+    view_->setRays(std::move(rays));
 }
 
 void XYPlot::setTopScale(std::optional<XYPlotTopScaleUnits> units) {

@@ -106,9 +106,9 @@ public:
     void setLegendVisible(bool visible);
 
     // Lines and rays laid over the plot by the owner (xy_plot_marks.h); none at first.
-    const std::vector<XYPlotMarker>& markers() const { return markers_; }
+    const std::vector<XYPlotMarker>& markers() const;
     void setMarkers(std::vector<XYPlotMarker> markers);
-    const std::vector<XYPlotRay>& rays() const { return rays_; }
+    const std::vector<XYPlotRay>& rays() const;
     void setRays(std::vector<XYPlotRay> rays);
     // A second scale along the top, in the owner's units (xy_plot_top_scale.h); nullopt takes
     // it away and gives the plot its room back. None at first.
@@ -249,8 +249,6 @@ private:
     double cursorX_ = 0.0;
     XYPlotReadout readout_;
     XYPlotZoom zoom_;
-    std::vector<XYPlotMarker> markers_;
-    std::vector<XYPlotRay> rays_;
     XYPlotTopScale* topScale_ = nullptr;  // made on first use
     // The channel behind each legend entry, in the legend's order.
     std::vector<int> legendChannels_;

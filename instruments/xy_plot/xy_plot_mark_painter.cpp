@@ -7,7 +7,7 @@
 #include <limits>
 #include <utility>
 
-#include "instruments/pixel_font.h"
+#include "instruments/xy_plot/xy_plot_style.h"
 
 namespace {
 
@@ -48,11 +48,6 @@ bool isFinite(const QPointF& p) {
 XYPlotMarkPainter::XYPlotMarkPainter(const QRectF& plot, AxisSpan x, AxisSpan y)
     : plot_(plot), x_(x), y_(y) {}
 
-QFont XYPlotMarkPainter::labelFont() {
-    // The type of the legend and the cursor's readout.
-    return pixelFont(QStringLiteral("Tahoma"), 11);
-}
-
 QPointF XYPlotMarkPainter::toPixels(const QPointF& value) const {
     return {plot_.left() + (value.x() - x_.min) / x_.length() * plot_.width(),
             plot_.bottom() - (value.y() - y_.min) / y_.length() * plot_.height()};
@@ -64,7 +59,7 @@ std::vector<XYPlotMarkShape> XYPlotMarkPainter::markers(
     const double leftmost = std::ceil(plot_.left()) + kMarkerWidth / 2.0;
     const double rightmost = std::floor(plot_.right()) - kMarkerWidth / 2.0;
     if (!(x_.length() > 0.0) || !(leftmost <= rightmost)) return shapes;
-    const QFontMetricsF metrics(labelFont());
+    const QFontMetricsF metrics(axisLabelsFont());
     const double lineHeight = std::ceil(metrics.height()) + 2.0;
     std::vector<QRectF> taken = keepClear;
     // How many lines the boxes taken can block between them: as many steps down find a free
@@ -109,7 +104,7 @@ std::vector<XYPlotMarkShape> XYPlotMarkPainter::markers(
 std::vector<XYPlotMarkShape> XYPlotMarkPainter::rays(const std::vector<XYPlotRay>& rays) const {
     std::vector<XYPlotMarkShape> shapes;
     if (!(x_.length() > 0.0) || !(y_.length() > 0.0) || plot_.isEmpty()) return shapes;
-    const QFontMetricsF metrics(labelFont());
+    const QFontMetricsF metrics(axisLabelsFont());
     for (const XYPlotRay& ray : rays) {
         const QPointF o = ray.origin;
         const QPointF d = ray.direction;
@@ -176,7 +171,7 @@ void XYPlotMarkPainter::paint(QPainter& painter, const std::vector<XYPlotMarker>
         p.drawLine(s.line);
     }
     // The labels over every line, so that no other mark's line runs through one.
-    p.setFont(labelFont());
+    p.setFont(axisLabelsFont());
     for (const auto* shapes : {&rayShapes, &markerShapes}) {
         for (const XYPlotMarkShape& s : *shapes) {
             if (s.labelBox.isEmpty()) continue;

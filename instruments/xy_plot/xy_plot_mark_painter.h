@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QLineF>
 #include <QRectF>
 #include <QString>
@@ -27,8 +26,6 @@ struct XYPlotMarkShape {
 class XYPlotMarkPainter {
 public:
     XYPlotMarkPainter(const QRectF& plot, AxisSpan x, AxisSpan y);
-
-    static QFont labelFont();
 
     // In the owner's order; a marker at a non-finite x has none. A label that would run into
     // an earlier one, or into a box to keep clear, stands one line lower.

@@ -14,5 +14,6 @@ QPen cosmeticPen(const QColor& color, Qt::PenStyle style = Qt::SolidLine);
 // The instrument's dark panel look.
 void styleChart(QChart* chart);
 void styleAxis(QCategoryAxis* axis);
-// The type of the axes' graduation labels, for whoever must know their width beforehand.
+// The type of the axes' graduation labels, for whoever must know their width beforehand; the
+// marks' labels are written in it too.
 QFont axisLabelsFont();

@@ -57,8 +57,15 @@ void XYPlotView::setValueRange(double x0, double x1, double y0, double y1) {
     viewport()->update();
 }
 
-void XYPlotView::setMarks(std::vector<XYPlotMarker> markers, std::vector<XYPlotRay> rays) {
+void XYPlotView::setMarkers(std::vector<XYPlotMarker> markers) {
+    // The owner may hand the same marks at every knob event: only a change is worth a repaint.
+    if (markers == markers_) return;
     markers_ = std::move(markers);
+    viewport()->update();
+}
+
+void XYPlotView::setRays(std::vector<XYPlotRay> rays) {
+    if (rays == rays_) return;
     rays_ = std::move(rays);
     viewport()->update();
 }

@@ -35,8 +35,11 @@ public:
     void setLegendTop(double top) { legendTop_ = top; }
 
     void setValueRange(double x0, double x1, double y0, double y1);
-    // The owner's markers and rays, in axis units; repaints.
-    void setMarks(std::vector<XYPlotMarker> markers, std::vector<XYPlotRay> rays);
+    // The owner's markers and rays, in axis units; a change repaints.
+    const std::vector<XYPlotMarker>& markers() const { return markers_; }
+    void setMarkers(std::vector<XYPlotMarker> markers);
+    const std::vector<XYPlotRay>& rays() const { return rays_; }
+    void setRays(std::vector<XYPlotRay> rays);
     // Where they fall now, in view pixels: what is painted.
     std::vector<XYPlotMarkShape> markerShapes() const;
     std::vector<XYPlotMarkShape> rayShapes() const;
