@@ -25,7 +25,7 @@ void BeamformingEngine::manualCycle(const OperatorSettings& settings, ChartPort&
     for (int beam = 0; beam < kElements; ++beam)
         computeBeamLevels(beam, settings, false);
     computeEnvelope();
-    emitPolarTrace(kManualPolarStep, port);
+    emitPolarTrace(traceStep(kManualPolarStep), port);
     emitTraces(0, kShownBeams - 1, port);
 }
 
@@ -43,7 +43,7 @@ void BeamformingEngine::scanCycle(const OperatorSettings& settings, ChartPort& p
     for (int beam = first; beam <= last; ++beam)
         computeBeamLevels(beam, settings, true);
     computeEnvelope();
-    emitPolarTrace(kScanPolarStep, port);
+    emitPolarTrace(traceStep(kScanPolarStep), port);
     emitTraces(first, last, port);
 }
 
@@ -55,13 +55,18 @@ void BeamformingEngine::clearCharts(ChartPort& port) const {
     port.clearChannel(Chart::PolarTrace, 0);
 }
 
+int BeamformingEngine::traceStep(int sampledStep) const {
+    return traceDetail == TraceDetail::Whole ? 1 : sampledStep;
+}
+
 void BeamformingEngine::emitTraces(int firstBeam, int lastBeam, ChartPort& port) const {
+    const int step = traceStep(kPlotStep);
     for (int beam = firstBeam; beam <= lastBeam; ++beam) {
-        for (int bin = 0; bin < kShownBins; bin += kPlotStep) {
+        for (int bin = 0; bin < kShownBins; bin += step) {
             port.addPoint(Chart::BeamPatterns, beam, bin, beamLevelDb_[bin][beam]);
         }
     }
-    for (int bin = 0; bin < kShownBins; bin += kPlotStep) {
+    for (int bin = 0; bin < kShownBins; bin += step) {
         port.addPoint(Chart::Envelope, 0, bin, envelopeDb_[bin]);
     }
 }

@@ -32,6 +32,12 @@ constexpr double floorLevel(double levelDb) {
     return levelDb <= kThresholdDb ? kFloorDb : levelDb;
 }
 
+// How many of the shown bins a cycle sends to the charts. Sampled is the design's: every 16th bin
+// of the beams and the envelope, every 8th (manual) or 16th (scan) of the polar trace. Whole is
+// every bin 0..511 of all three, so that lobes, their -3 dB crossings and nulls are drawn as
+// they are computed.
+enum class TraceDetail { Sampled, Whole };
+
 // The beams a scan cycle computes, first..last inclusive, and the beam it flattens to the
 // floor (kNoJammer: none).
 struct BeamWindow {
@@ -48,10 +54,11 @@ class BeamformingEngine {
 public:
     explicit BeamformingEngine(TransformSet& transforms = fastTransforms());
 
-    // All beams, no suppression: 16 x 32 beam points, 32 envelope points, 64 polar points.
+    // All beams, no suppression: 16 x 32 beam points, 32 envelope points, 64 polar points
+    // (512 of each with TraceDetail::Whole).
     void manualCycle(const OperatorSettings& settings, ChartPort& port);
     // Beams active.first..active.last only, active.jammer flattened to the floor; 32 polar
-    // points.
+    // points (512 with TraceDetail::Whole).
     void scanCycle(const OperatorSettings& settings, ChartPort& port);
 
     // The stages a cycle is made of, in the order the cycles run them.
@@ -64,6 +71,8 @@ public:
     // interference analysis on, takes all shown beams and suppresses none).
     BeamWindow active;
     BeamWindow selected;
+    // What the next cycles send; the computation is the same either way.
+    TraceDetail traceDetail = TraceDetail::Sampled;
 
     using Matrix = std::array<std::array<Complex, kElements>, kElements>;
     using LevelTable = std::array<std::array<double, kElements>, kBins>;  // [bin][beam]
@@ -78,6 +87,8 @@ public:
 private:
     void clearCharts(ChartPort& port) const;
     void emitTraces(int firstBeam, int lastBeam, ChartPort& port) const;
+    // The bins a trace takes: the design's step, or 1 for whole curves.
+    int traceStep(int sampledStep) const;
 
     TransformSet& transforms_;
     Matrix beamExcitation_{};
