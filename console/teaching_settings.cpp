@@ -2,15 +2,16 @@
 
 #include <QSettings>
 #include <memory>
-#include <string_view>
 
 #include "io/printable_text.h"
 
 namespace {
 
-constexpr char kMarkers[] = "display/markers";
-constexpr char kDegrees[] = "display/degrees";
 constexpr char kSelection[] = "display/selection";
+
+QString switchKey(const TeachingSwitch& item) {
+    return QStringLiteral("display/") + QString::fromLatin1(item.name);
+}
 
 QString onOff(bool on) {
     return on ? QStringLiteral("on") : QStringLiteral("off");
@@ -28,33 +29,33 @@ RememberedView readTeachingView(QSettings& settings) {
                 "the remembered display settings in " + where(settings) +
                     " could not be read; the original view is shown"};
     }
+    auto unreadable = [&](const QString& key, const std::string& value) -> RememberedView {
+        return {{},
+                "the remembered display setting " + key.toStdString() + " '" + printable(value) +
+                    "' in " + where(settings) + " does not read back; the original view is shown"};
+    };
     TeachingView view;
-    for (const char* key : {kMarkers, kDegrees, kSelection}) {
-        if (!settings.contains(QString::fromLatin1(key))) continue;
-        const std::string value = settings.value(QString::fromLatin1(key)).toString().toStdString();
-        bool read = true;
-        if (std::string_view(key) == kSelection) {
-            const std::optional<BeamSelection> selection = selectionNamed(value);
-            read = selection.has_value();
-            if (read) view.selection = *selection;
-        } else {
-            const std::optional<bool> on = switchNamed(value);
-            read = on.has_value();
-            if (read) (std::string_view(key) == kMarkers ? view.markers : view.degrees) = *on;
-        }
-        if (!read) {
-            return {{},
-                    "the remembered display setting " + std::string(key) + " '" + printable(value) +
-                        "' in " + where(settings) +
-                        " does not read back; the original view is shown"};
-        }
+    for (const TeachingSwitch& item : teachingSwitches()) {
+        const QString key = switchKey(item);
+        if (!settings.contains(key)) continue;
+        const std::string value = settings.value(key).toString().toStdString();
+        const std::optional<bool> on = switchNamed(value);
+        if (!on) return unreadable(key, value);
+        view.*item.shown = *on;
+    }
+    const QString selectionKey = QString::fromLatin1(kSelection);
+    if (settings.contains(selectionKey)) {
+        const std::string value = settings.value(selectionKey).toString().toStdString();
+        const std::optional<BeamSelection> selection = selectionNamed(value);
+        if (!selection) return unreadable(selectionKey, value);
+        view.selection = *selection;
     }
     return {view, {}};
 }
 
 std::optional<std::string> writeTeachingView(QSettings& settings, const TeachingView& view) {
-    settings.setValue(QString::fromLatin1(kMarkers), onOff(view.markers));
-    settings.setValue(QString::fromLatin1(kDegrees), onOff(view.degrees));
+    for (const TeachingSwitch& item : teachingSwitches())
+        settings.setValue(switchKey(item), onOff(view.*item.shown));
     settings.setValue(QString::fromLatin1(kSelection),
                       QString::fromLatin1(selectionName(view.selection)));
     settings.sync();

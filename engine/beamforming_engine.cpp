@@ -25,6 +25,9 @@ void BeamformingEngine::manualCycle(const OperatorSettings& settings, ChartPort&
     for (int beam = 0; beam < kElements; ++beam)
         computeBeamLevels(beam, settings, false);
     computeEnvelope();
+    lastCycle_ = LastCycle::Manual;
+    lastFirst_ = 0;
+    lastLast_ = kShownBeams - 1;
     emitPolarTrace(traceStep(kManualPolarStep), port);
     emitTraces(0, kShownBeams - 1, port);
 }
@@ -43,8 +46,19 @@ void BeamformingEngine::scanCycle(const OperatorSettings& settings, ChartPort& p
     for (int beam = first; beam <= last; ++beam)
         computeBeamLevels(beam, settings, true);
     computeEnvelope();
+    lastCycle_ = LastCycle::Scan;
+    lastFirst_ = first;
+    lastLast_ = last;
     emitPolarTrace(traceStep(kScanPolarStep), port);
     emitTraces(first, last, port);
+}
+
+void BeamformingEngine::resendLastCycle(ChartPort& port) const {
+    if (lastCycle_ == LastCycle::None) return;
+    clearCharts(port);
+    emitPolarTrace(traceStep(lastCycle_ == LastCycle::Manual ? kManualPolarStep : kScanPolarStep),
+                   port);
+    emitTraces(lastFirst_, lastLast_, port);
 }
 
 void BeamformingEngine::clearCharts(ChartPort& port) const {

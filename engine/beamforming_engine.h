@@ -61,6 +61,11 @@ public:
     // points (512 with TraceDetail::Whole).
     void scanCycle(const OperatorSettings& settings, ChartPort& port);
 
+    // Sends the last cycle's results again, as that cycle sent them but at the trace detail now
+    // set, without computing anything or reading any setting; nothing before the first cycle.
+    // For a change of detail to show at once, with the levels already shown.
+    void resendLastCycle(ChartPort& port) const;
+
     // The stages a cycle is made of, in the order the cycles run them.
     void computeElementSignals(bool windowOn);
     void computeBeamLevels(int beam, const OperatorSettings& settings, bool nullJammer);
@@ -89,6 +94,11 @@ private:
     void emitTraces(int firstBeam, int lastBeam, ChartPort& port) const;
     // The bins a trace takes: the design's step, or 1 for whole curves.
     int traceStep(int sampledStep) const;
+
+    // What the last cycle sent, for resendLastCycle.
+    enum class LastCycle { None, Manual, Scan };
+    LastCycle lastCycle_ = LastCycle::None;
+    int lastFirst_ = 0, lastLast_ = kShownBeams - 1;
 
     TransformSet& transforms_;
     Matrix beamExcitation_{};

@@ -11,13 +11,24 @@ const char kHelp[] =
     "                      (--degrees=off: without it)\n"
     "  --selection sector|nearest\n"
     "                      beams chosen by the knob's sector (default) or by the beam nearest\n"
-    "                      the knob's direction\n";
+    "                      the knob's direction\n"
+    "  --full              whole curves: every bin 0..511 of each beam, of the envelope and of\n"
+    "                      the polar trace, and the -60 dB floor drawn (--full=off: without)\n"
+    "  --polar-grid        the polar chart round, with rings and spokes every 10 degrees\n"
+    "                      (--polar-grid=off: without)\n";
+
+const TeachingSwitch kSwitches[] = {
+    {"markers", &TeachingView::markers, &TeachingChoice::markers},
+    {"degrees", &TeachingView::degrees, &TeachingChoice::degrees},
+    {"full", &TeachingView::wholeCurves, &TeachingChoice::wholeCurves},
+    {"polar-grid", &TeachingView::polarGrid, &TeachingChoice::polarGrid},
+};
 
 }  // namespace
 
 TeachingView TeachingChoice::over(TeachingView view) const {
-    if (markers) view.markers = *markers;
-    if (degrees) view.degrees = *degrees;
+    for (const TeachingSwitch& item : kSwitches)
+        if (this->*item.chosen) view.*item.shown = *(this->*item.chosen);
     if (selection) view.selection = *selection;
     return view;
 }
@@ -25,10 +36,14 @@ TeachingView TeachingChoice::over(TeachingView view) const {
 TeachingView rememberedAfterChoice(TeachingView remembered, const TeachingView& before,
                                    const TeachingView& after) {
     if (after.isOriginal()) return after;
-    if (after.markers != before.markers) remembered.markers = after.markers;
-    if (after.degrees != before.degrees) remembered.degrees = after.degrees;
+    for (const TeachingSwitch& item : kSwitches)
+        if (after.*item.shown != before.*item.shown) remembered.*item.shown = after.*item.shown;
     if (after.selection != before.selection) remembered.selection = after.selection;
     return remembered;
+}
+
+std::span<const TeachingSwitch> teachingSwitches() {
+    return kSwitches;
 }
 
 const char* selectionName(BeamSelection selection) {
@@ -52,8 +67,9 @@ SetupOption takeTeachingOption(const std::vector<std::string>& args, std::size_t
     const OptionText given = optionText(args[i]);
     const std::string& option = given.name;
     const std::optional<std::string>& inlineValue = given.inlineValue;
-    if (option == "--markers" || option == "--degrees") {
-        std::optional<bool>& field = option == "--markers" ? choice.markers : choice.degrees;
+    for (const TeachingSwitch& item : kSwitches) {
+        if (option != "--" + std::string(item.name)) continue;
+        std::optional<bool>& field = choice.*item.chosen;
         field = inlineValue ? switchNamed(*inlineValue) : std::optional<bool>(true);
         if (!field)
             return {1, "bad value '" + *inlineValue + "' for " + option + ": expected on or off"};

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ struct TeachingView {
     bool markers = false;                             // --markers: the target and the jammer
     bool degrees = false;                             // --degrees: a scale in degrees on top
     BeamSelection selection = BeamSelection::Sector;  // --selection sector|nearest
+    bool wholeCurves = false;                         // --full: every bin, the floor drawn
+    bool polarGrid = false;                           // --polar-grid: round, rings and spokes
 
     bool isOriginal() const { return *this == TeachingView{}; }
     bool operator==(const TeachingView&) const = default;
@@ -27,9 +30,15 @@ struct TeachingChoice {
     std::optional<bool> markers;
     std::optional<bool> degrees;
     std::optional<BeamSelection> selection;
+    std::optional<bool> wholeCurves;
+    std::optional<bool> polarGrid;
 
     TeachingView over(TeachingView view) const;
-    bool marksChosen() const { return markers.has_value() || degrees.has_value(); }
+    // Whether it names an item only pictures of the charts can show.
+    bool chartItemsChosen() const {
+        return markers.has_value() || degrees.has_value() || wholeCurves.has_value() ||
+               polarGrid.has_value();
+    }
     bool operator==(const TeachingChoice&) const = default;
 };
 
@@ -40,14 +49,24 @@ struct TeachingChoice {
 TeachingView rememberedAfterChoice(TeachingView remembered, const TeachingView& before,
                                    const TeachingView& after);
 
+// An addition that is on or off: its one name (the option is "--" and the name, the stored
+// setting "display/" and the name), where a view and a choice keep it.
+struct TeachingSwitch {
+    const char* name;
+    bool TeachingView::*shown;
+    std::optional<bool> TeachingChoice::*chosen;
+};
+std::span<const TeachingSwitch> teachingSwitches();
+
 // The names of the selections, as options, settings and lessons write them.
 const char* selectionName(BeamSelection selection);
 std::optional<BeamSelection> selectionNamed(std::string_view name);
 // "on" and "off", as --markers=off and the stored settings write them.
 std::optional<bool> switchNamed(std::string_view name);
 
-// Reads args[i] (and its value) into choice when it is one of the view's options: --markers and
-// --degrees, alone or as --markers=on|off; --selection sector|nearest.
+// Reads args[i] (and its value) into choice when it is one of the view's options: a switch
+// (--markers, --degrees, --full, --polar-grid), alone or as --markers=on|off; --selection
+// sector|nearest.
 SetupOption takeTeachingOption(const std::vector<std::string>& args, std::size_t i,
                                TeachingChoice& choice);
 

@@ -170,6 +170,14 @@ void XYPlot::setRays(std::vector<XYPlotRay> rays) {
     view_->setRays(std::move(rays));
 }
 
+const std::vector<XYPlotLevel>& XYPlot::levels() const {
+    return view_->levels();
+}
+
+void XYPlot::setLevels(std::vector<XYPlotLevel> levels) {
+    view_->setLevels(std::move(levels));
+}
+
 void XYPlot::setTopScale(std::optional<XYPlotTopScaleUnits> units) {
     if (!units) {
         // Off the chart, which lays the plot out again as if it had never been there.

@@ -15,6 +15,7 @@ namespace {
 // on screen and in pictures at twice the scale, and reads apart from the one-pixel cursor.
 constexpr double kMarkerWidth = 2.0;
 constexpr double kRayWidth = 1.5;
+constexpr double kLevelWidth = 1.5;
 // Between a label's text and its box, and between the box and its line.
 constexpr double kLabelPad = 3.0;
 constexpr double kLabelGap = 2.0;
@@ -101,6 +102,29 @@ std::vector<XYPlotMarkShape> XYPlotMarkPainter::markers(
     return shapes;
 }
 
+std::vector<XYPlotMarkShape> XYPlotMarkPainter::levels(
+    const std::vector<XYPlotLevel>& levels) const {
+    std::vector<XYPlotMarkShape> shapes;
+    if (!(y_.length() > 0.0) || plot_.isEmpty()) return shapes;
+    const QFontMetricsF metrics(axisLabelsFont());
+    for (const XYPlotLevel& level : levels) {
+        if (!std::isfinite(level.y) || level.y < y_.min || level.y > y_.max) continue;
+        const double at = toPixels({x_.min, level.y}).y();
+        XYPlotMarkShape shape{
+            QLineF(plot_.left(), at, plot_.right(), at), {}, level.color, level.label};
+        if (!level.label.isEmpty()) {
+            const QSizeF size(std::ceil(metrics.horizontalAdvance(level.label)) + 2 * kLabelPad,
+                              std::ceil(metrics.height()) + 2.0);
+            // Above the line, or below it where the line runs along the top of the plot.
+            double top = at - kLevelWidth / 2.0 - kLabelGap - size.height();
+            if (top < plot_.top() + 1.0) top = at + kLevelWidth / 2.0 + kLabelGap;
+            shape.labelBox = QRectF(QPointF(plot_.left() + 4.0, top), size);
+        }
+        shapes.push_back(std::move(shape));
+    }
+    return shapes;
+}
+
 std::vector<XYPlotMarkShape> XYPlotMarkPainter::rays(const std::vector<XYPlotRay>& rays) const {
     std::vector<XYPlotMarkShape> shapes;
     if (!(x_.length() > 0.0) || !(y_.length() > 0.0) || plot_.isEmpty()) return shapes;
@@ -150,18 +174,24 @@ std::vector<XYPlotMarkShape> XYPlotMarkPainter::rays(const std::vector<XYPlotRay
     return shapes;
 }
 
-void XYPlotMarkPainter::paint(QPainter& painter, const std::vector<XYPlotMarker>& markers,
+void XYPlotMarkPainter::paint(QPainter& painter, const std::vector<XYPlotLevel>& levels,
+                              const std::vector<XYPlotMarker>& markers,
                               const std::vector<XYPlotRay>& rays,
                               const std::vector<QRectF>& keepClear) const {
+    const std::vector<XYPlotMarkShape> levelShapes = this->levels(levels);
     const std::vector<XYPlotMarkShape> rayShapes = this->rays(rays);
     const std::vector<XYPlotMarkShape> markerShapes = this->markers(markers, keepClear);
-    if (rayShapes.empty() && markerShapes.empty()) return;
+    if (levelShapes.empty() && rayShapes.empty() && markerShapes.empty()) return;
     QPainter& p = painter;
     p.save();
     p.setClipRect(plot_);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(Qt::NoBrush);
     // Few lines, so pens of a real width, which scale with a picture, cost nothing worth saving.
+    for (const XYPlotMarkShape& s : levelShapes) {
+        p.setPen(QPen(s.color, kLevelWidth, Qt::DashLine, Qt::FlatCap));
+        p.drawLine(s.line);
+    }
     for (const XYPlotMarkShape& s : rayShapes) {
         p.setPen(QPen(s.color, kRayWidth, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(s.line);
@@ -172,7 +202,7 @@ void XYPlotMarkPainter::paint(QPainter& painter, const std::vector<XYPlotMarker>
     }
     // The labels over every line, so that no other mark's line runs through one.
     p.setFont(axisLabelsFont());
-    for (const auto* shapes : {&rayShapes, &markerShapes}) {
+    for (const auto* shapes : {&levelShapes, &rayShapes, &markerShapes}) {
         for (const XYPlotMarkShape& s : *shapes) {
             if (s.labelBox.isEmpty()) continue;
             p.fillRect(s.labelBox, kLabelBacking);

@@ -31,12 +31,15 @@ public:
     // an earlier one, or into a box to keep clear, stands one line lower.
     std::vector<XYPlotMarkShape> markers(const std::vector<XYPlotMarker>& markers,
                                          const std::vector<QRectF>& keepClear = {}) const;
+    // Only the levels within the range shown, in the owner's order.
+    std::vector<XYPlotMarkShape> levels(const std::vector<XYPlotLevel>& levels) const;
     // Only the rays that cross the plot, in the owner's order.
     std::vector<XYPlotMarkShape> rays(const std::vector<XYPlotRay>& rays) const;
 
-    // The rays under the markers, all within the plot area.
-    void paint(QPainter& painter, const std::vector<XYPlotMarker>& markers,
-               const std::vector<XYPlotRay>& rays, const std::vector<QRectF>& keepClear) const;
+    // The levels under the rays under the markers, all within the plot area.
+    void paint(QPainter& painter, const std::vector<XYPlotLevel>& levels,
+               const std::vector<XYPlotMarker>& markers, const std::vector<XYPlotRay>& rays,
+               const std::vector<QRectF>& keepClear) const;
 
 private:
     QPointF toPixels(const QPointF& value) const;

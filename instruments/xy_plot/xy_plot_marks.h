@@ -17,6 +17,16 @@ struct XYPlotMarker {
     bool operator==(const XYPlotMarker&) const = default;
 };
 
+// A dashed horizontal line across the plot at ordinate y, a level the data are read against,
+// labelled just above its left end in its own colour. Not drawn when y lies outside the range
+// shown: unlike a marker it is not about where something is but about a value.
+struct XYPlotLevel {
+    double y = 0.0;
+    QColor color;
+    QString label;
+    bool operator==(const XYPlotLevel&) const = default;
+};
+
 // A half-line from origin in direction (dx, dy), both in axis units, to the edge of the plot,
 // labelled near that edge in its own colour. Drawn where it crosses the view only.
 struct XYPlotRay {

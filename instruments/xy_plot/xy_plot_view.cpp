@@ -70,6 +70,12 @@ void XYPlotView::setRays(std::vector<XYPlotRay> rays) {
     viewport()->update();
 }
 
+void XYPlotView::setLevels(std::vector<XYPlotLevel> levels) {
+    if (levels == levels_) return;
+    levels_ = std::move(levels);
+    viewport()->update();
+}
+
 XYPlotMarkPainter XYPlotView::markPainter() const {
     return XYPlotMarkPainter(chart()->plotArea(), {x0_, x1_}, {y0_, y1_});
 }
@@ -86,6 +92,10 @@ std::vector<XYPlotMarkShape> XYPlotView::markerShapes() const {
 
 std::vector<XYPlotMarkShape> XYPlotView::rayShapes() const {
     return markPainter().rays(rays_);
+}
+
+std::vector<XYPlotMarkShape> XYPlotView::levelShapes() const {
+    return markPainter().levels(levels_);
 }
 
 void XYPlotView::setCursorShown(bool shown, double x, const QString& xText,
@@ -286,8 +296,8 @@ void XYPlotView::drawForeground(QPainter* painter, const QRectF& rect) {
     // The scene and the view coincide (the chart fills the view), so view pixels can be used.
     // The marks lie on the data, under everything that reads it; a plot without any paints
     // exactly what it painted before they existed.
-    if (!markers_.empty() || !rays_.empty())
-        markPainter().paint(p, markers_, rays_, markLabelsKeepClear());
+    if (!markers_.empty() || !rays_.empty() || !levels_.empty())
+        markPainter().paint(p, levels_, markers_, rays_, markLabelsKeepClear());
     if (legendShown_ && !legend_.isEmpty())
         legend_.paint(p, mapToScene(legendRect().toRect()).boundingRect());
     if (cursorShown_) paintCursor(p);

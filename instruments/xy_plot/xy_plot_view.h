@@ -40,9 +40,12 @@ public:
     void setMarkers(std::vector<XYPlotMarker> markers);
     const std::vector<XYPlotRay>& rays() const { return rays_; }
     void setRays(std::vector<XYPlotRay> rays);
+    const std::vector<XYPlotLevel>& levels() const { return levels_; }
+    void setLevels(std::vector<XYPlotLevel> levels);
     // Where they fall now, in view pixels: what is painted.
     std::vector<XYPlotMarkShape> markerShapes() const;
     std::vector<XYPlotMarkShape> rayShapes() const;
+    std::vector<XYPlotMarkShape> levelShapes() const;
     void setCursorShown(bool shown, double x, const QString& xText, std::vector<Reading> readings);
     // The readout box's first line, and its readings of the channels the legend does not list.
     QString cursorXText() const { return cursorXText_; }
@@ -101,6 +104,7 @@ private:
     double x0_ = 0.0, x1_ = 1.0, y0_ = 0.0, y1_ = 1.0;
     std::vector<XYPlotMarker> markers_;
     std::vector<XYPlotRay> rays_;
+    std::vector<XYPlotLevel> levels_;
     bool cursorShown_ = false;
     bool cursorDragging_ = false;
     double cursorX_ = 0.0;

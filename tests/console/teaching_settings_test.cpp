@@ -24,7 +24,9 @@ protected:
 TEST_F(TeachingSettings, WhatIsWrittenReadsBack) {
     for (const TeachingView& view :
          {TeachingView{}, TeachingView{true, false, BeamSelection::Nearest},
-          TeachingView{false, true, BeamSelection::Sector}}) {
+          TeachingView{false, true, BeamSelection::Sector},
+          TeachingView{false, false, BeamSelection::Sector, true, false},
+          TeachingView{true, true, BeamSelection::Nearest, true, true}}) {
         {
             QSettings settings(file(), QSettings::IniFormat);
             EXPECT_EQ(writeTeachingView(settings, view), std::nullopt);
@@ -59,14 +61,14 @@ TEST_P(TeachingSettingsThatDoNotReadBack, GiveTheOriginalViewAndOneLine) {
     EXPECT_EQ(read.complaint.find('\n'), std::string::npos) << read.complaint;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, TeachingSettingsThatDoNotReadBack,
-                         ::testing::Values(BadCase{"[display]\nmarkers=on\nselection=diagonal\n",
-                                                   "display/selection 'diagonal'"},
-                                           BadCase{"[display]\ndegrees=1\n", "display/degrees '1'"},
-                                           BadCase{"[display]\nmarkers=ON\ndegrees=on\n",
-                                                   "display/markers 'ON'"},
-                                           BadCase{"[display]\nmarkers=\"on\x1b[2J\"\n",
-                                                   "display/markers 'on\\x1b[2J'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, TeachingSettingsThatDoNotReadBack,
+    ::testing::Values(
+        BadCase{"[display]\nmarkers=on\nselection=diagonal\n", "display/selection 'diagonal'"},
+        BadCase{"[display]\ndegrees=1\n", "display/degrees '1'"},
+        BadCase{"[display]\nfull=on\npolar-grid=2\n", "display/polar-grid '2'"},
+        BadCase{"[display]\nmarkers=ON\ndegrees=on\n", "display/markers 'ON'"},
+        BadCase{"[display]\nmarkers=\"on\x1b[2J\"\n", "display/markers 'on\\x1b[2J'"}));
 
 TEST_F(TeachingSettings, AFailedWriteIsReported) {
     // The settings file's place is taken by a folder: nothing can be written there.

@@ -147,4 +147,38 @@ TEST_P(WholeCurves, SampledPointsAreTheWholeCurvesAtTheirBins) {
 INSTANTIATE_TEST_SUITE_P(Cycles, WholeCurves, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A change of detail resends what the last cycle computed: the same stream a cycle at that
+// detail would have sent, whatever the settings say meanwhile, and nothing before any cycle.
+TEST_P(WholeCurves, ResendingGivesTheLastCycleAtTheDetailNowSet) {
+    const WholeCase& c = GetParam();
+    for (const TraceDetail first : {TraceDetail::Sampled, TraceDetail::Whole}) {
+        const TraceDetail then =
+            first == TraceDetail::Whole ? TraceDetail::Sampled : TraceDetail::Whole;
+        auto engine = std::make_unique<BeamformingEngine>();
+        RecordingPort none;
+        engine->resendLastCycle(none);
+        EXPECT_TRUE(none.calls.empty());
+
+        auto cycle = [&](BeamformingEngine& e, TraceDetail detail, ChartPort& port) {
+            e.traceDetail = detail;
+            e.selected = c.selected;
+            if (c.scan) {
+                e.scanCycle(c.settings, port);
+            } else {
+                e.manualCycle(c.settings, port);
+            }
+        };
+        RecordingPort ignored;
+        cycle(*engine, first, ignored);
+        engine->traceDetail = then;
+        RecordingPort resent;
+        engine->resendLastCycle(resent);
+
+        auto fresh = std::make_unique<BeamformingEngine>();
+        RecordingPort direct;
+        cycle(*fresh, then, direct);
+        EXPECT_EQ(resent.calls, direct.calls);
+    }
+}
+
 }  // namespace

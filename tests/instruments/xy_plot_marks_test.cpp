@@ -361,4 +361,55 @@ TEST_F(XYPlotMarksTest, PicturesCarryTheMarks) {
     EXPECT_TRUE(plot.svgPicture().contains(">mark<")) << "the label's text";
 }
 
+struct LevelCase {
+    const char* what;
+    double y;
+    bool drawn;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class XYPlotLevelPlace : public XYPlotMarksTest, public ::testing::WithParamInterface<LevelCase> {};
+
+// A dashed line of the level's colour across the plot where the chart puts its y, labelled
+// above its left end; nothing at all for a level outside the range shown.
+TEST_P(XYPlotLevelPlace, DashedLineAtItsOrdinateOrNothing) {
+    const LevelCase& c = GetParam();
+    const QImage before = shot();
+    plot.setLevels({{c.y, kCyan, "level"}});
+    const QImage image = shot();
+    if (!c.drawn) {
+        EXPECT_TRUE(view().levelShapes().empty());
+        EXPECT_EQ(image, before);
+        return;
+    }
+    const QRectF area = plotArea();
+    const double row = pixelOf({0, c.y}).y();
+    int lineRow = -1, most = 0;
+    for (int y = int(row) - 2; y <= int(row) + 2; ++y) {
+        const int count = static_cast<int>(columnsOf(image, y, kCyan).size());
+        if (count > most) most = count, lineRow = y;
+    }
+    ASSERT_GE(lineRow, 0) << "no line near row " << row;
+    // Dashed: much of the width, but not all of it.
+    EXPECT_GT(most, area.width() * 0.3);
+    EXPECT_LT(most, area.width() * 0.9);
+    const auto shapes = view().levelShapes();
+    ASSERT_EQ(shapes.size(), 1u);
+    const QRectF label = shapes[0].labelBox;
+    EXPECT_TRUE(area.contains(label));
+    EXPECT_LT(label.left() - area.left(), 8);
+    EXPECT_LT(std::abs((label.bottom() < row ? label.bottom() : label.top()) - row), 6);
+    EXPECT_GT(inkOf(image, label.toRect(), kCyan), 10) << "no text in the label";
+    EXPECT_TRUE(plot.svgPicture().contains(">level<"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordinates, XYPlotLevelPlace,
+                         ::testing::Values(LevelCase{"inside", -30, true},
+                                           LevelCase{"at the top", 0, true},
+                                           LevelCase{"below the range", -1000, false},
+                                           LevelCase{"not a number", kNaN, false}));
+
 }  // namespace

@@ -42,8 +42,47 @@ INSTANTIATE_TEST_SUITE_P(
                    {true, false, Nearest},
                    {true, false, Nearest}},
         // "Vue d'origine": the next run starts as designed, whatever was remembered.
-        ChoiceCase{"original view", {true, true, Nearest}, {false, true, Sector}, {}, {}}),
+        ChoiceCase{"whole curves and the polar grid, one at a time",
+                   {false, false, Sector, true, false},
+                   {false, false, Sector, false, false},
+                   {false, false, Sector, false, true},
+                   {false, false, Sector, true, true}},
+        ChoiceCase{"original view", {true, true, Nearest}, {false, true, Sector}, {}, {}},
+        ChoiceCase{"original view over whole curves and the grid",
+                   {false, false, Sector, true, true},
+                   {false, false, Sector, true, true},
+                   {},
+                   {}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(TeachingOption, EverySwitchHasItsOptionAndOnOff) {
+    for (const TeachingSwitch& item : teachingSwitches()) {
+        const std::string option = "--" + std::string(item.name);
+        for (const auto& [given, wanted] :
+             {std::pair{option, true}, {option + "=on", true}, {option + "=off", false}}) {
+            TeachingChoice choice;
+            const SetupOption read = takeTeachingOption({given}, 0, choice);
+            EXPECT_EQ(read.error, "") << given;
+            EXPECT_EQ(read.taken, 1u) << given;
+            EXPECT_EQ(choice.*item.chosen, wanted) << given;
+            EXPECT_EQ(choice.over({}).*item.shown, wanted) << given;
+        }
+        TeachingChoice choice;
+        const SetupOption bad = takeTeachingOption({option + "=yes"}, 0, choice);
+        EXPECT_EQ(bad.error, "bad value 'yes' for " + option + ": expected on or off");
+    }
+    // Each switch moves its own field only.
+    std::vector<std::string> names;
+    for (const TeachingSwitch& item : teachingSwitches()) {
+        names.push_back(item.name);
+        TeachingChoice choice;
+        takeTeachingOption({"--" + std::string(item.name)}, 0, choice);
+        TeachingView only;
+        only.*item.shown = true;
+        EXPECT_EQ(choice.over({}), only) << item.name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"markers", "degrees", "full", "polar-grid"}));
+}
 
 TEST(TeachingOption, ReadsFlagsValuesAndTheSelection) {
     const std::vector<std::string> args{"--markers",         "--degrees=off", "--selection",

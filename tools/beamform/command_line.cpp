@@ -13,8 +13,9 @@ const char kUsageHead[] =
     "usage: beamform manual|scan [options] [--summary]\n"
     "       beamform table manual|scan [options] [--bins shown|all]\n"
     "       beamform plot beams|envelope|polar FILE [--scan] [--size WxH] [--markers]\n"
-    "                                              [--degrees] [options]\n"
-    "       beamform snapshot FILE [--scan] [--scale F] [--markers] [--degrees] [options]\n"
+    "                                              [--degrees] [--full] [--polar-grid] [options]\n"
+    "       beamform snapshot FILE [--scan] [--scale F] [--markers] [--degrees] [--full]\n"
+    "                                              [--polar-grid] [options]\n"
     "\n"
     "Runs the beamforming engine without a window.\n"
     "  manual, scan  print every point the three charts receive, as CSV (op,chart,channel,x,y),\n"
@@ -192,7 +193,7 @@ ToolRequest parse(const std::vector<std::string>& args) {
         const SetupOption view = takeTeachingOption(args, i, teaching);
         if (!view.error.empty()) throw Refusal{view.error};
         if (view.taken > 0) {
-            if (teaching.marksChosen()) {
+            if (teaching.chartItemsChosen()) {
                 only(optionText(args[i]).name,
                      r.command == Command::Plot || r.command == Command::Snapshot,
                      "plot and snapshot");
@@ -201,6 +202,11 @@ ToolRequest parse(const std::vector<std::string>& args) {
             if (teaching.degrees && r.command == Command::Plot &&
                 r.chart == ToolRequest::PlotChart::Polar) {
                 throw Refusal{"--degrees applies to the beams and envelope charts, not to polar"};
+            }
+            // Rings and spokes need a plot whose x and y are one quantity.
+            if (teaching.polarGrid && r.command == Command::Plot &&
+                r.chart != ToolRequest::PlotChart::Polar) {
+                throw Refusal{"--polar-grid applies to the polar chart, not to beams or envelope"};
             }
             i += view.taken;
             continue;

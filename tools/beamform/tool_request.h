@@ -19,7 +19,7 @@ struct ToolRequest {
     Command command = Command::Stream;
     bool scan = false;                   // scan cycles (auto-adaptation ticks) instead of "calcul"
     ConsoleSetup setup;                  // knobs, sliders and check boxes
-    TeachingView view;                   // --selection; plot, snapshot: --markers, --degrees
+    TeachingView view;                   // --selection; plot, snapshot: the others
     int cycles = 1;                      // --cycles K
     bool summary = false;                // Stream: --summary
     bool allBins = false;                // Table: --bins all instead of the charts' 32
