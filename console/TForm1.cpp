@@ -12,6 +12,7 @@
 #include "console/beamformer_application.h"
 #include "console/chart_setup.h"
 #include "console/direction_marks.h"
+#include "console/floor_line.h"
 #include "console/knob_choice_tips.h"
 #include "console/led_matrix_lamp_adapter.h"
 #include "console/weighting_tips.h"
@@ -63,7 +64,8 @@ TForm1::TForm1(QWidget* parent)
     wire(iKnob1, &Knob::positionChanged, &TForm1::posazimuthbrouilleur);
     wire(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     wire(elaborationfaisceaux1, &QAction::triggered, &TForm1::Elabfaisc);
-    for (QAction* item : {reperescibleetbrouilleur1, echelleendegres1, faisceauxleplusproche1})
+    for (QAction* item : {reperescibleetbrouilleur1, echelleendegres1, faisceauxleplusproche1,
+                          courbescompletes1, diagrammepolairegradue1})
         wire(item, &QAction::triggered, &TForm1::affichage);
     wire(vuedorigine1, &QAction::triggered, &TForm1::vuedorigine);
     // Return presses a focused button on the desktop the design comes from, as Space does;
@@ -176,11 +178,15 @@ void TForm1::startAs(const ConsoleOptions& options) {
 }
 
 void TForm1::calcul() {
-    engine_->manualCycle(operatorSettings(), cyclePortForTest_ ? *cyclePortForTest_ : *chartPort_);
+    engine_->manualCycle(operatorSettings(), cyclePort());
+}
+
+ChartPort& TForm1::cyclePort() {
+    return cyclePortForTest_ ? *cyclePortForTest_ : *chartPort_;
 }
 
 void TForm1::scrut() {
-    engine_->scanCycle(operatorSettings(), cyclePortForTest_ ? *cyclePortForTest_ : *chartPort_);
+    engine_->scanCycle(operatorSettings(), cyclePort());
 }
 
 void TForm1::manuel() {
@@ -210,6 +216,8 @@ TeachingView TForm1::teachingView() const {
     view.degrees = echelleendegres1->isChecked();
     view.selection =
         faisceauxleplusproche1->isChecked() ? BeamSelection::Nearest : BeamSelection::Sector;
+    view.wholeCurves = courbescompletes1->isChecked();
+    view.polarGrid = diagrammepolairegradue1->isChecked();
     return view;
 }
 
@@ -217,6 +225,8 @@ void TForm1::setTeachingView(const TeachingView& view) {
     reperescibleetbrouilleur1->setChecked(view.markers);
     echelleendegres1->setChecked(view.degrees);
     faisceauxleplusproche1->setChecked(view.selection == BeamSelection::Nearest);
+    courbescompletes1->setChecked(view.wholeCurves);
+    diagrammepolairegradue1->setChecked(view.polarGrid);
     showTeachingView();
 }
 
@@ -244,6 +254,17 @@ void TForm1::showTeachingView() {
             view.degrees ? std::optional<XYPlotTopScaleUnits>(degreeScale()) : std::nullopt;
         iXYPlot1->setTopScale(scale);
         iXYPlot2->setTopScale(scale);
+    }
+    const TraceDetail detail = view.wholeCurves ? TraceDetail::Whole : TraceDetail::Sampled;
+    if (detail != engine_->traceDetail) {
+        // The charts show the levels already computed in the new detail at once; nothing is
+        // computed again, so a slider moved since still waits for the next cycle.
+        engine_->traceDetail = detail;
+        engine_->resendLastCycle(cyclePort());
+        const std::vector<XYPlotLevel> floor =
+            view.wholeCurves ? std::vector<XYPlotLevel>{floorLine()} : std::vector<XYPlotLevel>{};
+        iXYPlot1->setLevels(floor);
+        iXYPlot2->setLevels(floor);
     }
     showKnobChoices();
 }

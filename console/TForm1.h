@@ -100,11 +100,14 @@ private:
     template <class Sender, class Signal>
     void wire(Sender* sender, Signal signal, void (TForm1::*handler)());
     void runHandler(void (TForm1::*handler)());
-    // Shows the display menu's state: marks, scale, and the beams when the selection changed.
+    // Shows the display menu's state: marks, scale, the curves' detail and the polar grid, and
+    // the beams when the selection changed.
     void showTeachingView();
     // What follows the knobs beside the lamps while the display adds anything: their tooltips
     // and, when on, the marks.
     void showKnobChoices();
+    // Where the cycles send their points: the charts, or a test's port.
+    ChartPort& cyclePort();
     // The design's client area with the menu bar on top of it.
     QSize designSize() const;
     // Beam G's amplitude slider, ScrollBar(2G+1), and its phase slider, ScrollBar(2G+2).

@@ -133,6 +133,14 @@
     </message>
 </context>
 <context>
+    <name>FloorLine</name>
+    <message>
+        <location filename="../floor_line.cpp" line="10"/>
+        <source>plancher −60 dB (plus bas : tracé à −80)</source>
+        <translation>floor −60 dB (below: drawn at −80)</translation>
+    </message>
+</context>
+<context>
     <name>KnobChoiceTips</name>
     <message>
         <location filename="../knob_choice_tips.cpp" line="28"/>
@@ -643,37 +651,47 @@
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1368"/>
+        <location filename="../TForm1.ui" line="1370"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1379"/>
+        <location filename="../TForm1.ui" line="1381"/>
         <source>E&amp;xit</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1383"/>
+        <location filename="../TForm1.ui" line="1385"/>
         <source>Repères cible et brouilleur</source>
         <translation>Target and jammer markers</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1387"/>
+        <location filename="../TForm1.ui" line="1389"/>
         <source>Échelle en degrés</source>
         <translation>Scale in degrees</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1391"/>
+        <location filename="../TForm1.ui" line="1393"/>
         <source>Faisceaux : le plus proche de l&apos;angle</source>
         <translation>Beams: the nearest to the angle</translation>
     </message>
     <message>
         <location filename="../TForm1.ui" line="1397"/>
+        <source>Courbes complètes</source>
+        <translation>Whole curves</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1401"/>
+        <source>Diagramme polaire gradué</source>
+        <translation>Graduated polar diagram</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1407"/>
         <source>Vue d&apos;origine</source>
         <translation>Original view</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1400"/>
+        <location filename="../TForm1.ui" line="1410"/>
         <source>elaboration faisceaux</source>
         <translation>beam elaboration</translation>
     </message>

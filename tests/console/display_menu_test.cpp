@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "engine/beamforming_engine.h"
+#include "instruments/xy_plot/chart_flush_watch.h"
 #include "instruments/xy_plot/xy_plot_toolbar.h"
 #include "tests/support/form_fixture.h"
 
@@ -36,6 +37,12 @@ protected:
     void calculAndWait() {
         clickCalcul();
         waitForCharts();
+    }
+    // Chooses the item and waits for the three charts to draw what it sent.
+    void chooseAndWaitForCharts(QAction* item) {
+        ChartFlushWatch drawn({form.iXYPlot1, form.iXYPlot2, form.iXYPlot3});
+        choose(item);
+        ASSERT_TRUE(drawn.wait(5000)) << "the charts never drew";
     }
     // The window below its menu bar, as a person sees it.
     QImage clientArea() {
@@ -72,9 +79,12 @@ TEST_F(DisplayMenu, ItsItemsAreTheDesignsAdditionsAllOffAtFirst) {
     EXPECT_EQ(form.echelleendegres1->text(), QStringLiteral("Échelle en degrés"));
     EXPECT_EQ(form.faisceauxleplusproche1->text(),
               QStringLiteral("Faisceaux : le plus proche de l'angle"));
+    EXPECT_EQ(form.courbescompletes1->text(), QStringLiteral("Courbes complètes"));
+    EXPECT_EQ(form.diagrammepolairegradue1->text(), QStringLiteral("Diagramme polaire gradué"));
     EXPECT_EQ(form.vuedorigine1->text(), QStringLiteral("Vue d'origine"));
     for (QAction* item :
-         {form.reperescibleetbrouilleur1, form.echelleendegres1, form.faisceauxleplusproche1}) {
+         {form.reperescibleetbrouilleur1, form.echelleendegres1, form.faisceauxleplusproche1,
+          form.courbescompletes1, form.diagrammepolairegradue1}) {
         EXPECT_TRUE(item->isCheckable());
         EXPECT_FALSE(item->isChecked());
     }
@@ -247,11 +257,63 @@ TEST_F(DisplayMenu, OriginalViewGivesTheDesignBack) {
     choose(form.reperescibleetbrouilleur1);
     choose(form.echelleendegres1);
     choose(form.faisceauxleplusproche1);
+    chooseAndWaitForCharts(form.courbescompletes1);
     ASSERT_NE(clientArea(), before) << "the additions show nothing";
     choose(form.vuedorigine1);
     EXPECT_EQ(form.teachingView(), TeachingView{});
     EXPECT_EQ(form.engine().selected, (BeamWindow{5, 7, 6}));
     QTRY_COMPARE(clientArea(), before);
+}
+
+// "Courbes complètes" draws at once every bin the last cycle computed, with the floor; what is
+// drawn is what the engine computed, bin for bin. Off again, the design's points come back.
+TEST_F(DisplayMenu, WholeCurvesDrawEveryBinOfTheLastCycleAndTheFloor) {
+    form.iKnob2->setPosition(30.0);
+    form.iKnob1->setPosition(35.0);
+    calculAndWait();
+    // A slider moved after the cycle acts only at the next one, whole curves or not.
+    form.ScrollBar1->setValue(-40);
+    chooseAndWaitForCharts(form.courbescompletes1);
+    const BeamformingEngine& engine = form.engine();
+    for (int beam = 0; beam < 16; ++beam) {
+        const XYPlotChannel& channel = form.iXYPlot1->channel(beam);
+        ASSERT_EQ(channel.count(), 512) << beam;
+        ASSERT_EQ(form.iXYPlot1->displayedCount(beam), 512) << beam;
+        for (int bin = 0; bin < 512; ++bin) {
+            ASSERT_EQ(channel.point(bin), QPointF(bin, engine.beamLevelDb()[bin][beam]))
+                << "beam " << beam << " bin " << bin;
+        }
+    }
+    ASSERT_EQ(form.iXYPlot2->displayedCount(0), 512);
+    for (int bin = 0; bin < 512; ++bin)
+        ASSERT_EQ(form.iXYPlot2->channel(0).point(bin).y(), engine.envelopeDb()[bin]) << bin;
+    EXPECT_EQ(form.iXYPlot3->displayedCount(0), 512);
+    for (XYPlot* plot : {form.iXYPlot1, form.iXYPlot2}) {
+        ASSERT_EQ(plot->levels().size(), 1u);
+        EXPECT_EQ(plot->levels()[0].y, -60.0);
+        EXPECT_EQ(plot->levels()[0].label,
+                  QStringLiteral("plancher −60 dB (plus bas : tracé à −80)"));
+    }
+    EXPECT_LE(form.iXYPlot1->yAxisMin(), -80.0) << "the floored bins are drawn";
+    EXPECT_TRUE(form.iXYPlot3->levels().empty()) << "the polar trace is linear";
+
+    // The main lobe of beam 9, at bin 256, is drawn wide enough to read its -3 dB width: about
+    // 0.886 x 1024 / 32 = 28.4 bins for 32 equal elements, where the design's points, 16 bins
+    // apart, show a triangle already 3.9 dB down at its first neighbours.
+    const XYPlotChannel& beam9 = form.iXYPlot1->channel(8);
+    const double peak = beam9.point(256).y();
+    int left = 256, right = 256;
+    while (beam9.point(left).y() > peak - 3.0)
+        --left;
+    while (beam9.point(right).y() > peak - 3.0)
+        ++right;
+    EXPECT_NEAR(right - left - 1, 28.4, 1.5);
+
+    chooseAndWaitForCharts(form.courbescompletes1);
+    EXPECT_EQ(form.iXYPlot1->displayedCount(0), 32);
+    EXPECT_EQ(form.iXYPlot2->displayedCount(0), 32);
+    EXPECT_EQ(form.iXYPlot3->displayedCount(0), 64);
+    EXPECT_TRUE(form.iXYPlot1->levels().empty());
 }
 
 }  // namespace
