@@ -39,8 +39,14 @@ bool showWithOneCycle(TForm1& form, benchmark::State& state) {
 
 // The click goes through the real button and the points through the real charts, which then
 // repaint into the window's backing store as they do on screen: what the operator waits for.
+// With whole curves the charts take 512 points a trace instead of 32 (64 for the polar trace).
 void BM_Calcul(benchmark::State& state) {
     TForm1 form;
+    if (state.range(1) == 1) {
+        TeachingView whole;
+        whole.wholeCurves = true;
+        form.setTeachingView(whole);
+    }
     if (!showWithOneCycle(form, state)) return;
     const bool wholeWindow = state.range(0) == 1;
     for (auto _ : state) {
@@ -60,9 +66,8 @@ void BM_Calcul(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Calcul)
-    ->ArgName("grab_window")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"grab_window", "whole_curves"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(10)
