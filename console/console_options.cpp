@@ -56,7 +56,7 @@ std::string consoleUsageText() {
            "from 1 to 3; any other value is ignored, with a line that says so.\n"
            "\n"
            "The console remembers its display menu (\"Affichage\") from one run to the next;\n"
-           "--markers, --degrees and --selection change it for this run only.\n"
+           "its options above (--markers, --full, ...) change it for this run only.\n"
            "\n"
            "Qt's own options (-platform, -display, ...) are accepted as well; the console's\n"
            "look is its own, whatever -style or -stylesheet say. -qwindowgeometry WxH+X+Y\n"
