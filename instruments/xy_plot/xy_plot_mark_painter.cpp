@@ -15,7 +15,8 @@ namespace {
 // on screen and in pictures at twice the scale, and reads apart from the one-pixel cursor.
 constexpr double kMarkerWidth = 2.0;
 constexpr double kRayWidth = 1.5;
-constexpr double kLevelWidth = 1.5;
+// Like a marker's line, on whole pixels, so that a level at the plot's edge still shows whole.
+constexpr double kLevelWidth = 2.0;
 // Between a label's text and its box, and between the box and its line.
 constexpr double kLabelPad = 3.0;
 constexpr double kLabelGap = 2.0;
@@ -105,11 +106,14 @@ std::vector<XYPlotMarkShape> XYPlotMarkPainter::markers(
 std::vector<XYPlotMarkShape> XYPlotMarkPainter::levels(
     const std::vector<XYPlotLevel>& levels) const {
     std::vector<XYPlotMarkShape> shapes;
-    if (!(y_.length() > 0.0) || plot_.isEmpty()) return shapes;
+    // Too low a plot for a whole line would leave the clamp below no room.
+    if (!(y_.length() > 0.0) || !(plot_.height() >= 2 * kLevelWidth + 2.0)) return shapes;
     const QFontMetricsF metrics(axisLabelsFont());
     for (const XYPlotLevel& level : levels) {
         if (!std::isfinite(level.y) || level.y < y_.min || level.y > y_.max) continue;
-        const double at = toPixels({x_.min, level.y}).y();
+        const double at = std::clamp(std::round(toPixels({x_.min, level.y}).y()),
+                                     std::ceil(plot_.top()) + kLevelWidth / 2.0,
+                                     std::floor(plot_.bottom()) - kLevelWidth / 2.0);
         XYPlotMarkShape shape{
             QLineF(plot_.left(), at, plot_.right(), at), {}, level.color, level.label};
         if (!level.label.isEmpty()) {
