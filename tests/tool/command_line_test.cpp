@@ -129,6 +129,10 @@ TEST(CommandLine, TakesTheDisplayOptions) {
         view({"plot", "beams", "a.png", "--markers", "--degrees", "--selection=nearest"});
     EXPECT_TRUE(marked.markers);
     EXPECT_TRUE(marked.degrees);
+    const TeachingView whole = view({"plot", "polar", "p.png", "--full", "--polar-grid"});
+    EXPECT_TRUE(whole.wholeCurves);
+    EXPECT_TRUE(whole.polarGrid);
+    EXPECT_TRUE(view({"snapshot", "a.png", "--polar-grid", "--full=on"}).wholeCurves);
     EXPECT_EQ(marked.selection, BeamSelection::Nearest);
     EXPECT_EQ(view({"snapshot", "a.png", "--markers", "--markers=off", "--degrees=on"}),
               (TeachingView{false, true, BeamSelection::Sector}));
@@ -222,6 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"table", "scan", "--markers"}, "--markers applies to plot and snapshot"},
         RefusalCase{{"manual", "--degrees=off"}, "--degrees applies to plot and snapshot"},
         RefusalCase{{"plot", "polar", "p.png", "--degrees"}, "not to polar"},
+        RefusalCase{{"table", "manual", "--full"}, "--full applies to plot and snapshot"},
+        RefusalCase{{"scan", "--polar-grid"}, "--polar-grid applies to plot and snapshot"},
+        RefusalCase{{"plot", "beams", "b.png", "--polar-grid"}, "not to beams or envelope"},
+        RefusalCase{{"snapshot", "a.png", "--full=2"}, "'2' for --full"},
         // Right-to-left override: unescaped, "gnp.exe" would display as "exe.png".
         RefusalCase{{"manual", "--x\u202egnp.exe"}, "'--x\\u202egnp.exe'"}));
 
