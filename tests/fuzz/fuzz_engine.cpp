@@ -113,19 +113,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 engine->active.last == engine->active.first + 2;
         check(knobWindow || (engine->active.first == 0 && engine->active.last == 15));
 
+        engine->traceDetail = in.ConsumeBool() ? TraceDetail::Whole : TraceDetail::Sampled;
+        const bool whole = engine->traceDetail == TraceDetail::Whole;
+        const int tracePoints = whole ? 512 : 32;
         CheckingPort port;
         if (in.ConsumeBool()) {
             engine->manualCycle(s, port);
             for (int n : port.beamPoints)
-                check(n == 32);
-            check(port.polarPoints == 64);
+                check(n == tracePoints);
+            check(port.polarPoints == (whole ? 512 : 64));
         } else {
             engine->scanCycle(s, port);
             const int first = s.interferenceAnalysis ? 0 : engine->selected.first;
             const int last = s.interferenceAnalysis ? 15 : engine->selected.last;
             for (int ch = 0; ch < 16; ++ch)
-                check(port.beamPoints[ch] == (ch >= first && ch <= last ? 32 : 0));
-            check(port.polarPoints == 32);
+                check(port.beamPoints[ch] == (ch >= first && ch <= last ? tracePoints : 0));
+            check(port.polarPoints == (whole ? 512 : 32));
             for (int bin = 0; bin < kBins; ++bin) {
                 for (int beam = 0; beam < 32; ++beam) {
                     const bool computed =
@@ -134,7 +137,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
             }
         }
-        check(port.clears == 18 && port.envelopePoints == 32);
+        check(port.clears == 18 && port.envelopePoints == tracePoints);
+        // Resent at the other detail, the same cycle's results in the other count.
+        engine->traceDetail = whole ? TraceDetail::Sampled : TraceDetail::Whole;
+        CheckingPort resent;
+        engine->resendLastCycle(resent);
+        check(resent.clears == 18 && resent.envelopePoints == (whole ? 32 : 512));
         checkLevels(*engine);
     }
     return 0;
