@@ -266,6 +266,11 @@ void TForm1::showTeachingView() {
         iXYPlot1->setLevels(floor);
         iXYPlot2->setLevels(floor);
     }
+    // Spokes every 10 degrees from broadside, on the x axis, to 90 degrees, on the y axis: the
+    // directions in which the trace draws each bin's level.
+    if (view.polarGrid != iXYPlot3->hasPolarGrid())
+        iXYPlot3->setPolarGrid(view.polarGrid ? std::optional<XYPlotPolarGrid>(XYPlotPolarGrid{})
+                                              : std::nullopt);
     showKnobChoices();
 }
 

@@ -20,6 +20,7 @@
 #include "instruments/scale_ticks.h"
 #include "instruments/xy_plot/xy_plot_axis.h"
 #include "instruments/xy_plot/xy_plot_edit_dialog.h"
+#include "instruments/xy_plot/xy_plot_equal_scales.h"
 #include "instruments/xy_plot/xy_plot_export.h"
 #include "instruments/xy_plot/xy_plot_legend.h"
 #include "instruments/xy_plot/xy_plot_style.h"
@@ -75,6 +76,7 @@ XYPlot::XYPlot(QWidget* parent)
     connect(chart_, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
         xAxis_->setPixelLength(plot.width());
         yAxis_->setPixelLength(plot.height());
+        keepScalesEqual();
         passRangeToView();
         // How deep a zoom can go depends on the room the labels have.
         updateZoomInButton();
@@ -200,6 +202,24 @@ bool XYPlot::hasTopScale() const {
 std::vector<XYPlotTopTick> XYPlot::topScaleTicks() const {
     if (!hasTopScale()) return {};
     return topScale_->ticks();
+}
+
+void XYPlot::setPolarGrid(std::optional<XYPlotPolarGrid> grid) {
+    if (grid == polarGrid_) return;
+    if (hasPolarGrid() != grid.has_value()) {
+        // The rings and spokes take the place of the axes' own grid, which comes back with
+        // whatever it was.
+        if (grid) axesGridShown_ = xAxis_->axis()->isGridLineVisible();
+        xAxis_->axis()->setGridLineVisible(grid ? false : axesGridShown_);
+        yAxis_->axis()->setGridLineVisible(grid ? false : axesGridShown_);
+    }
+    polarGrid_ = grid;
+    view_->setPolarGrid(grid);
+    if (zoom_.isZoomed()) {
+        setView(wanted_);
+    } else {
+        fitAxes();
+    }
 }
 
 void XYPlot::setReadout(XYPlotReadout readout) {
@@ -346,6 +366,7 @@ std::optional<XYPlot::View> XYPlot::dataBounds() const {
 
 XYPlot::View XYPlot::fullView() const {
     const std::optional<View> data = dataBounds();
+    if (polarGrid_) return polarFullView(data);
     if (!data) return {{xMin_, xMin_ + xSpan_}, {yMin_, yMin_ + ySpan_}};
     // X starts at the data's first abscissa and ends at its last, so the traces fill the width;
     // Y is widened to whole graduations so the scale ends on labelled ticks.
@@ -356,14 +377,57 @@ XYPlot::View XYPlot::fullView() const {
     return v;
 }
 
+double XYPlot::largestRadius() const {
+    double largest = 0.0;
+    for (const auto& t : channels_) {
+        if (!t->series->isVisible()) continue;
+        for (const QPointF& p : t->series->points()) {
+            const double r = std::hypot(p.x(), p.y());
+            if (std::isfinite(r)) largest = std::max(largest, r);
+        }
+    }
+    return largest;
+}
+
+XYPlot::View XYPlot::polarFullView(const std::optional<View>& data) const {
+    const View preset{{std::min(xMin_, xMin_ + xSpan_), std::max(xMin_, xMin_ + xSpan_)},
+                      {std::min(yMin_, yMin_ + ySpan_), std::max(yMin_, yMin_ + ySpan_)}};
+    const View extent =
+        polarExtent(data.value_or(preset), data ? largestRadius() : 0.0, *polarGrid_);
+    // The origin keeps its place as an axis widens: data all >= 0 start both axes at 0.
+    return equalScales({XYPlotAxis::legible(extent.x), XYPlotAxis::legible(extent.y)},
+                       chart_->plotArea().size(), QPointF(0.0, 0.0));
+}
+
+void XYPlot::keepScalesEqual() {
+    // Far more layouts than converging ranges take: the label widths settle within a few.
+    constexpr int kMostEqualisingLayouts = 8;
+    if (!polarGrid_ || equalisingLayouts_ >= kMostEqualisingLayouts) return;
+    const View wanted = zoom_.isZoomed() ? wanted_ : fullView();
+    const View equal = equalScales(wanted, chart_->plotArea().size(),
+                                   QPointF(wanted.x.centre(), wanted.y.centre()));
+    if (equal == shownView()) return;
+    ++equalisingLayouts_;
+    inLayout_ = true;
+    setView(wanted);
+    inLayout_ = false;
+}
+
 void XYPlot::fitAxes() {
     if (zoom_.isZoomed()) return;
     setView(fullView());
 }
 
 void XYPlot::setView(const View& view) {
-    xAxis_->setRange(view.x);
-    yAxis_->setRange(view.y);
+    // Any change but a layout's own is a fresh start for the layouts that follow it.
+    if (!inLayout_) equalisingLayouts_ = 0;
+    wanted_ = view;
+    // Widened about its centre: a zoom keeps the middle of what was asked for in the middle.
+    const View shown = polarGrid_ ? equalScales(view, chart_->plotArea().size(),
+                                                QPointF(view.x.centre(), view.y.centre()))
+                                  : view;
+    xAxis_->setRange(shown.x);
+    yAxis_->setRange(shown.y);
     updateZoomInButton();
     passRangeToView();
     refreshDecorations();
@@ -604,6 +668,8 @@ QString XYPlot::statusText() const {
 
 void XYPlot::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // The layouts of a new size may equalise the scales afresh.
+    equalisingLayouts_ = 0;
     // The legend's height decides how many columns it needs.
     refreshDecorations();
 }

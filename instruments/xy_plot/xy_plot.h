@@ -11,6 +11,7 @@
 #include "instruments/xy_plot/xy_plot_axis.h"
 #include "instruments/xy_plot/xy_plot_channel.h"
 #include "instruments/xy_plot/xy_plot_marks.h"
+#include "instruments/xy_plot/xy_plot_polar_grid.h"
 #include "instruments/xy_plot/xy_plot_readout.h"
 #include "instruments/xy_plot/xy_plot_toolbar.h"
 #include "instruments/xy_plot/xy_plot_top_scale.h"
@@ -119,6 +120,12 @@ public:
     // Its graduations as shown now; empty without one.
     std::vector<XYPlotTopTick> topScaleTicks() const;
 
+    // A polar graduation (xy_plot_polar_grid.h); while set, a unit across is as long on screen
+    // as a unit up, at any size, zoom and in pictures, and the axes' own grid makes way for it.
+    // nullopt gives the plot back as it was. None at first.
+    void setPolarGrid(std::optional<XYPlotPolarGrid> grid);
+    bool hasPolarGrid() const { return polarGrid_.has_value(); }
+
     // What the numbers mean, for the cursor, the hover tip and the CSV.
     const XYPlotReadout& readout() const { return readout_; }
     void setReadout(XYPlotReadout readout);
@@ -221,6 +228,13 @@ private:
     View shownView() const;
     // The view tracking would show now.
     View fullView() const;
+    // With a polar graduation: from the origin out past the data's largest radius, with equal
+    // scales.
+    View polarFullView(const std::optional<View>& data) const;
+    // The largest distance from the origin of the finite points of the visible channels.
+    double largestRadius() const;
+    // After a layout, the equal scales for the plot area it gave.
+    void keepScalesEqual();
     void updateZoomInButton();
     // The extent of the finite points of the visible channels; none without such points.
     std::optional<View> dataBounds() const;
@@ -252,6 +266,17 @@ private:
     XYPlotReadout readout_;
     XYPlotZoom zoom_;
     XYPlotTopScale* topScale_ = nullptr;  // made on first use
+    std::optional<XYPlotPolarGrid> polarGrid_;
+    // The view last asked for, before the equal scales widened it: what a layout equalises
+    // again while zoomed, and what taking the graduation away shows.
+    View wanted_{{0.0, 1.0}, {0.0, 1.0}};
+    // Layouts in a row that changed the ranges for equal scales: new ranges relabel the axes,
+    // which can change the room their labels take and so the plot area again. Bounded, so that
+    // two layouts that call for each other's ranges end instead of taking turns for ever.
+    int equalisingLayouts_ = 0;
+    bool inLayout_ = false;
+    // Whether the axes drew their grid before the polar one took its place.
+    bool axesGridShown_ = true;
     // The channel behind each legend entry, in the legend's order.
     std::vector<int> legendChannels_;
     // Left and Right: live only while the cursor is on, so that they move nothing else.

@@ -1,5 +1,6 @@
 #include "instruments/xy_plot/xy_plot_view.h"
 
+#include <QAbstractAxis>
 #include <QChart>
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -74,6 +75,21 @@ void XYPlotView::setLevels(std::vector<XYPlotLevel> levels) {
     if (levels == levels_) return;
     levels_ = std::move(levels);
     viewport()->update();
+}
+
+void XYPlotView::setPolarGrid(std::optional<XYPlotPolarGrid> grid) {
+    if (grid == polarGrid_) return;
+    polarGrid_ = grid;
+    viewport()->update();
+}
+
+XYPlotPolarPainter XYPlotView::polarPainter() const {
+    return XYPlotPolarPainter(chart()->plotArea(), {x0_, x1_}, {y0_, y1_});
+}
+
+XYPlotPolarShapes XYPlotView::polarGridShapes() const {
+    if (!polarGrid_) return {};
+    return polarPainter().shapes(*polarGrid_, markLabelsKeepClear());
 }
 
 XYPlotMarkPainter XYPlotView::markPainter() const {
@@ -295,7 +311,15 @@ void XYPlotView::drawForeground(QPainter* painter, const QRectF& rect) {
     p.save();
     // The scene and the view coincide (the chart fills the view), so view pixels can be used.
     // The marks lie on the data, under everything that reads it; a plot without any paints
-    // exactly what it painted before they existed.
+    // exactly what it painted before they existed. The polar graduation, in the look of the
+    // grid and the labels of the x axis, lies under them all, and likewise only while set.
+    if (polarGrid_) {
+        const QList<QAbstractAxis*> axes = chart()->axes(Qt::Horizontal);
+        if (!axes.isEmpty()) {
+            polarPainter().paint(p, *polarGrid_, axes.front()->gridLinePen(),
+                                 axes.front()->labelsColor(), markLabelsKeepClear());
+        }
+    }
     if (!markers_.empty() || !rays_.empty() || !levels_.empty())
         markPainter().paint(p, levels_, markers_, rays_, markLabelsKeepClear());
     if (legendShown_ && !legend_.isEmpty())

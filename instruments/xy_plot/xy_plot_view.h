@@ -2,11 +2,14 @@
 
 #include <QChartView>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "instruments/xy_plot/xy_plot_legend.h"
 #include "instruments/xy_plot/xy_plot_mark_painter.h"
 #include "instruments/xy_plot/xy_plot_marks.h"
+#include "instruments/xy_plot/xy_plot_polar_grid.h"
+#include "instruments/xy_plot/xy_plot_polar_painter.h"
 
 // The chart view of an XYPlot. On top of what Qt Charts draws it paints the owner's marks, the
 // legend, the data cursor with its readout, the zoom box while it is dragged and a status tag;
@@ -46,6 +49,11 @@ public:
     std::vector<XYPlotMarkShape> markerShapes() const;
     std::vector<XYPlotMarkShape> rayShapes() const;
     std::vector<XYPlotMarkShape> levelShapes() const;
+    // The polar graduation, under the owner's marks; none at first. A change repaints.
+    const std::optional<XYPlotPolarGrid>& polarGrid() const { return polarGrid_; }
+    void setPolarGrid(std::optional<XYPlotPolarGrid> grid);
+    // Where its rings and spokes fall now, in view pixels: what is painted.
+    XYPlotPolarShapes polarGridShapes() const;
     void setCursorShown(bool shown, double x, const QString& xText, std::vector<Reading> readings);
     // The readout box's first line, and its readings of the channels the legend does not list.
     QString cursorXText() const { return cursorXText_; }
@@ -91,6 +99,7 @@ private:
 
     void paintCursor(QPainter& p) const;
     XYPlotMarkPainter markPainter() const;
+    XYPlotPolarPainter polarPainter() const;
     // What marker labels keep clear of: the status tag, where it stands on screen, so that
     // pictures, which leave the tag out, place them alike.
     std::vector<QRectF> markLabelsKeepClear() const;
@@ -105,6 +114,7 @@ private:
     std::vector<XYPlotMarker> markers_;
     std::vector<XYPlotRay> rays_;
     std::vector<XYPlotLevel> levels_;
+    std::optional<XYPlotPolarGrid> polarGrid_;
     bool cursorShown_ = false;
     bool cursorDragging_ = false;
     double cursorX_ = 0.0;

@@ -258,6 +258,7 @@ TEST_F(DisplayMenu, OriginalViewGivesTheDesignBack) {
     choose(form.echelleendegres1);
     choose(form.faisceauxleplusproche1);
     chooseAndWaitForCharts(form.courbescompletes1);
+    choose(form.diagrammepolairegradue1);
     ASSERT_NE(clientArea(), before) << "the additions show nothing";
     choose(form.vuedorigine1);
     EXPECT_EQ(form.teachingView(), TeachingView{});
@@ -314,6 +315,35 @@ TEST_F(DisplayMenu, WholeCurvesDrawEveryBinOfTheLastCycleAndTheFloor) {
     EXPECT_EQ(form.iXYPlot2->displayedCount(0), 32);
     EXPECT_EQ(form.iXYPlot3->displayedCount(0), 64);
     EXPECT_TRUE(form.iXYPlot1->levels().empty());
+}
+
+// "Diagramme polaire gradué": the polar chart round, a unit across as long on screen as a unit
+// up, with its grid; off again, the design's ranges.
+TEST_F(DisplayMenu, PolarDiagramIsRoundUntilSwitchedOff) {
+    calculAndWait();
+    const double designXMax = form.iXYPlot3->xAxisMax();
+    const double designYMax = form.iXYPlot3->yAxisMax();
+    choose(form.diagrammepolairegradue1);
+    XYPlot& polar = *form.iXYPlot3;
+    ASSERT_TRUE(polar.hasPolarGrid());
+    QChart* chart = polar.chart();
+    const auto unitLengths = [&] {
+        const QPointF origin = chart->mapToPosition({0, 0});
+        return std::pair{chart->mapToPosition({1, 0}).x() - origin.x(),
+                         origin.y() - chart->mapToPosition({0, 1}).y()};
+    };
+    QTRY_VERIFY(std::abs(unitLengths().first / unitLengths().second - 1.0) < 0.01);
+    EXPECT_EQ(polar.xAxisMin(), 0.0);
+    EXPECT_EQ(polar.yAxisMin(), 0.0);
+    // Every drawn point stays in view.
+    for (const QPointF& p : polar.channel(0).points()) {
+        ASSERT_LE(p.x(), polar.xAxisMax());
+        ASSERT_LE(p.y(), polar.yAxisMax());
+    }
+    choose(form.diagrammepolairegradue1);
+    EXPECT_FALSE(polar.hasPolarGrid());
+    QTRY_COMPARE(polar.xAxisMax(), designXMax);
+    QTRY_COMPARE(polar.yAxisMax(), designYMax);
 }
 
 }  // namespace
