@@ -1,16 +1,20 @@
 #include "console/TForm1.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "console/TDeviceSelector.h"
 #include "console/beamformer_application.h"
 #include "console/chart_setup.h"
+#include "console/console_scale.h"
 #include "console/direction_marks.h"
 #include "console/floor_line.h"
 #include "console/knob_choice_tips.h"
@@ -100,19 +104,24 @@ QSize TForm1::designSize() const {
     return {kClientWidth, kClientHeight + MainMenu1->sizeHint().height()};
 }
 
-void TForm1::fitToScreen(const WindowGeometry& asked) {
-    QScreen* where = screen();
-    if (where == nullptr) return;
-    const QRect desktop = where->virtualGeometry();
-    if (const std::optional<QPoint> corner = askedCorner(asked, desktop)) {
-        if (QScreen* there = where->virtualSiblingAt(*corner)) where = there;
-    }
-    // The window manager's frame is known only once the window is mapped; until then allow for
-    // a usual title bar and border.
+void TForm1::fitToScreen(const WindowGeometry& asked, double zoom) {
+    QScreen* const primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) return;
+    // The same choice --zoom fit measured the screen by.
+    const QList<QScreen*> siblings = primary->virtualSiblings();
+    std::vector<QRect> screens;
+    for (const QScreen* s : siblings)
+        screens.push_back(s->geometry());
+    const auto primaryAt =
+        static_cast<std::size_t>(std::max<qsizetype>(0, siblings.indexOf(primary)));
+    QScreen* const where = siblings.value(
+        static_cast<qsizetype>(windowScreen(screens, primaryAt, asked, geometry())), primary);
     QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull()) frame = QMargins(8, 38, 8, 8);
+    if (frame.isNull()) frame = usualFrameAt(zoom);
+    const int slack = stepSlack(zoom);
     const WindowPlacement placement =
-        placeWindow(asked, designSize(), desktop, where->availableGeometry(), frame);
+        placeWindow(asked, designSize() + QSize(slack, slack), where->virtualGeometry(),
+                    where->availableGeometry(), frame);
     resize(placement.size);
     if (placement.position) move(*placement.position);
 }

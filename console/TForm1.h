@@ -27,6 +27,12 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
 public:
     static constexpr int kClientWidth = 1288;
     static constexpr int kClientHeight = 741;
+    // The menu bar's height in the design's font (Fusion, 11-pixel Tahoma), for --zoom fit,
+    // which measures the screen before any window is made: designSize() without a window.
+    static constexpr int kMenuBarHeight = 16;
+    static constexpr QSize plannedDesignSize() {
+        return {kClientWidth, kClientHeight + kMenuBarHeight};
+    }
 
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -40,8 +46,9 @@ public:
 
     // The design's size, or the size and place asked (-qwindowgeometry), within the screen's
     // available area, so that the frame and the menu are on screen; the client area then
-    // scrolls. Call before showing.
-    void fitToScreen(const WindowGeometry& asked = {});
+    // scrolls. Call before showing, with the zoom the console is drawn at (the frame the window
+    // manager adds does not grow with it).
+    void fitToScreen(const WindowGeometry& asked = {}, double zoom = 1.0);
 
     // The check boxes and the 32 sliders as they stand now.
     OperatorSettings operatorSettings() const;

@@ -42,6 +42,7 @@ std::string consoleUsageText() {
                "Shows the beamforming console, its controls set as the options say: a lesson\n"
                "can start from a desktop shortcut or a script line.\n"
                "\n"
+               "  --zoom fit          the whole console as large as its screen shows it whole\n"
                "  --zoom F            the whole console F times larger, F from 1 to 3 (1.5, 2)\n"
                "  --lang L            fr (the default) or en\n") +
            setupOptionsHelp() + teachingOptionsHelp() +
@@ -50,7 +51,7 @@ std::string consoleUsageText() {
            "  --help              print this text\n"
            "  --version           print the version\n"
            "\n"
-           "Example: beamformer --target 30 --jammer 35 --window --amplitude 3=-50 --auto\n"
+           "Example: beamformer --zoom fit --target 30 --jammer 35 --window --auto\n"
            "\n"
            "Without --zoom, QT_SCALE_FACTOR from the environment sets the size when it is\n"
            "from 1 to 3; any other value is ignored, with a line that says so.\n"
@@ -109,12 +110,13 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
         }
         if (const Valued zoom = valued("--zoom", i, argc, argv); zoom.matched) {
             if (zoom.missing) {
-                options.error = refused("--zoom needs a factor from 1 to 3");
+                options.error = refused("--zoom needs fit or a factor from 1 to 3");
                 return options;
             }
-            options.zoom = consoleScale(zoom.value);
-            if (!options.zoom) {
-                options.error = refused("--zoom takes a factor from 1 to 3, not '" +
+            options.zoomToFit = zoom.value == "fit";
+            options.zoom = options.zoomToFit ? std::nullopt : consoleScale(zoom.value);
+            if (!options.zoomToFit && !options.zoom) {
+                options.error = refused("--zoom takes fit or a factor from 1 to 3, not '" +
                                         std::string(zoom.value) + "'");
                 return options;
             }

@@ -15,6 +15,10 @@ struct ConsoleOptions {
     // The whole console this many times larger, 1 to 3; when given, it wins over the
     // environment's QT_SCALE_FACTOR, even at 1.
     std::optional<double> zoom;
+    // --zoom fit: the largest zoom at which the whole window fits its screen, found once the
+    // screen can be measured; it wins over QT_SCALE_FACTOR as a factor does. A later --zoom
+    // replaces it, as it replaces an earlier factor.
+    bool zoomToFit = false;
     // -qwindowgeometry or -geometry: taken from Qt, which would ask the window system for any
     // size at all, and kept on the screen by the console.
     WindowGeometry geometry;

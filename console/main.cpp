@@ -4,6 +4,9 @@
 #include <QTimer>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "console/TDeviceSelector.h"
 #include "console/TForm1.h"
@@ -14,6 +17,7 @@
 #include "console/console_translations.h"
 #include "console/display_opening.h"
 #include "console/teaching_settings.h"
+#include "console/zoom_to_fit.h"
 #include "instruments/instrument_accessibility.h"
 #include "instruments/instrument_fonts.h"
 #include "io/text_output.h"
@@ -46,6 +50,8 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As given, for --zoom fit to start the console again with them.
+    const std::vector<std::string> given(argv, argv + argc);
     const ConsoleOptions options = takeConsoleOptions(argc, argv);
     if (!options.error.empty()) {
         std::cerr << options.error << '\n';
@@ -56,12 +62,22 @@ int main(int argc, char** argv) {
         return printAll(options.help ? consoleUsageText() : consoleVersionText(), "beamformer");
     }
     // Qt reads its scale factor when the application object is made, and from then on lays out
-    // and draws everything in device-independent pixels: text and lines stay sharp.
-    if (const std::string ignored = settleScaleFactor(options.zoom); !ignored.empty()) {
+    // and draws everything in device-independent pixels: text and lines stay sharp. --zoom fit
+    // measures at 1 and starts again with the zoom found (console/zoom_to_fit.h says why).
+    if (const std::string ignored =
+            settleScaleFactor(options.zoomToFit ? std::optional(1.0) : options.zoom);
+        !ignored.empty()) {
         std::cerr << ignored << '\n';
     }
 
     DisplayOpening opening(argc, argv);
+    if (options.zoomToFit) {
+        const MeasuredZoom measured =
+            measureZoomToFit(argc, argv, options.geometry, TForm1::plannedDesignSize());
+        // What Qt said while measuring, it says again in the run that follows.
+        std::cerr << restartAs(measured.program, argumentsAtZoom(given, measured.zoom)) << '\n';
+        return 1;
+    }
     BeamformerApplication application(argc, argv);
     opening.opened();
     try {
@@ -105,7 +121,7 @@ int main(int argc, char** argv) {
         QuitAfterFirstPaint firstPaint;
         if (options.quitAfterFirstPaint) Form1.installEventFilter(&firstPaint);
 
-        Form1.fitToScreen(options.geometry);
+        Form1.fitToScreen(options.geometry, settledScaleFactor());
         Form1.show();
         QApplication::exec();
         return 0;

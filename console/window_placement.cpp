@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "console/console_scale.h"
+
 namespace {
 
 // Along one axis: where the offset puts the frame's near side on the desktop, then moved so that
@@ -46,4 +48,45 @@ std::optional<QPoint> askedCorner(const WindowGeometry& asked, QRect desktop) {
     };
     return QPoint(corner(*asked.x, desktop.left(), desktop.right()),
                   corner(*asked.y, desktop.top(), desktop.bottom()));
+}
+
+std::size_t windowScreen(const std::vector<QRect>& screens, std::size_t primary,
+                         const WindowGeometry& asked, QRect window) {
+    QRect desktop;
+    for (const QRect& screen : screens)
+        desktop = desktop.united(screen);
+    const auto screenAt = [&](QPoint point) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < screens.size(); ++i)
+            if (screens[i].contains(point)) return i;
+        return std::nullopt;
+    };
+    if (const std::optional<QPoint> corner = askedCorner(asked, desktop)) {
+        if (const std::optional<std::size_t> there = screenAt(*corner)) return *there;
+    }
+    return screenAt(window.center()).value_or(primary);
+}
+
+FittedZoom zoomToFit(const std::vector<ScreenArea>& screens, std::size_t primary,
+                     const WindowGeometry& asked, QMargins frame, QSize design) {
+    if (screens.empty()) return {};
+    const PixelMargins margins{frame.left(), frame.top(), frame.right(), frame.bottom()};
+    const PixelSize wanted{design.width(), design.height()};
+    const auto chosenAt = [&](double zoom) {
+        std::vector<QRect> zoomed;
+        for (const ScreenArea& screen : screens)
+            zoomed.emplace_back(screen.geometry.topLeft(), screen.geometry.size() / zoom);
+        // Unplaced, the window stands at the desktop's origin, its size the design's.
+        return windowScreen(zoomed, primary, asked, QRect(QPoint(0, 0), design));
+    };
+    const double zoom = largestZoomStep([&](double tried) {
+        const QSize room = screens[chosenAt(tried)].available.size();
+        return consoleFitsAt(tried, PixelSize{room.width(), room.height()}, margins, wanted);
+    });
+    return {zoom, chosenAt(zoom)};
+}
+
+QMargins usualFrameAt(double zoom) {
+    return QMargins(zoomedFrame(kUsualFrame.left(), zoom), zoomedFrame(kUsualFrame.top(), zoom),
+                    zoomedFrame(kUsualFrame.right(), zoom),
+                    zoomedFrame(kUsualFrame.bottom(), zoom));
 }

@@ -4,7 +4,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "console/window_geometry.h"
 
@@ -29,3 +31,37 @@ WindowPlacement placeWindow(const WindowGeometry& asked, QSize design, QRect des
 // The point on the desktop the asked offsets name (the corner they count from, moved by them):
 // the screen there is the one the window is meant for. Nothing when no place was asked.
 std::optional<QPoint> askedCorner(const WindowGeometry& asked, QRect desktop);
+
+// Which of `screens` (their geometries on one desktop, the primary at `primary`) the window
+// opens on: the one where its asked corner lies; else the one under the centre of `window`, its
+// geometry as it stands before it is shown (where Qt puts a window no one placed); else the
+// primary.
+std::size_t windowScreen(const std::vector<QRect>& screens, std::size_t primary,
+                         const WindowGeometry& asked, QRect window);
+
+// A screen as Qt shows it at zoom 1: its place on the desktop, and its area free of panels.
+struct ScreenArea {
+    QRect geometry;
+    QRect available;
+};
+
+struct FittedZoom {
+    double zoom = 1.0;
+    std::size_t screen = 0;  // the one the window will open on at that zoom
+};
+
+// --zoom fit: the largest zoom (fittingZoom's steps) at which the whole window, `design` at zoom
+// 1 inside the window manager's `frame`, fits the screen it will then open on. That screen
+// depends on the zoom: Qt keeps each screen's corner where it is on the desktop and divides its
+// size by the zoom, so offsets counted in the zoomed units may reach another screen; each zoom is
+// tried with the screen windowScreen would choose at it.
+FittedZoom zoomToFit(const std::vector<ScreenArea>& screens, std::size_t primary,
+                     const WindowGeometry& asked, QMargins frame, QSize design);
+
+// The window manager's frame is known only once the window is shown; until then the console
+// allows for a usual one, a 38-pixel title bar and 8 around, in the screen's pixels at zoom 1.
+inline constexpr QMargins kUsualFrame(8, 38, 8, 8);
+
+// That allowance in the units the console lays out in at `zoom`: the frame does not grow with
+// the zoom, so it takes fewer of them; rounded up.
+QMargins usualFrameAt(double zoom);

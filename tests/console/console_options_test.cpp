@@ -36,6 +36,7 @@ struct AcceptedCase {
     std::optional<double> zoom;  // nothing: --zoom not given
     ConsoleOptions::Language language;
     std::vector<std::string> leftForQt;
+    bool zoomToFit = false;
 };
 
 void PrintTo(const AcceptedCase& c, std::ostream* os) {
@@ -51,6 +52,7 @@ TEST_P(ConsoleOptionsAccepted, TakeTheirOwnAndLeaveQtsInOrder) {
     const ConsoleOptions o = takeConsoleOptions(argv.argc, argv.pointers.data());
     EXPECT_EQ(o.error, "");
     EXPECT_EQ(o.zoom, c.zoom);
+    EXPECT_EQ(o.zoomToFit, c.zoomToFit);
     EXPECT_EQ(o.language, c.language);
     EXPECT_EQ(argv.left(), c.leftForQt);
     EXPECT_EQ(argv.pointers[static_cast<std::size_t>(argv.argc)], nullptr);
@@ -60,45 +62,64 @@ using Lang = ConsoleOptions::Language;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ConsoleOptionsAccepted,
-    ::testing::Values(AcceptedCase{{}, std::nullopt, Lang::French, {}},
-                      AcceptedCase{{"--zoom", "1.5"}, 1.5, Lang::French, {}},
-                      AcceptedCase{{"--zoom=2"}, 2.0, Lang::French, {}},
-                      AcceptedCase{{"--zoom", "1"}, 1.0, Lang::French, {}},
-                      AcceptedCase{{"--zoom", "3"}, 3.0, Lang::French, {}},
-                      AcceptedCase{{"--lang", "en"}, std::nullopt, Lang::English, {}},
-                      AcceptedCase{{"--lang=fr"}, std::nullopt, Lang::French, {}},
-                      AcceptedCase{{"-platform", "offscreen", "--zoom", "1.25", "-display", ":0"},
-                                   1.25,
-                                   Lang::French,
-                                   {"-platform", "offscreen", "-display", ":0"}},
-                      // A lesson's options are the console's own too.
-                      AcceptedCase{{"-platform", "offscreen", "--target", "30", "--auto",
-                                    "-display", ":0", "--calcul", "--amplitude=3=-50"},
-                                   std::nullopt,
-                                   Lang::French,
-                                   {"-platform", "offscreen", "-display", ":0"}},
-                      // The last one given holds, as with most tools.
-                      AcceptedCase{{"--lang", "en", "--lang", "fr", "--zoom", "2", "--zoom", "1.5"},
-                                   1.5,
-                                   Lang::French,
-                                   {}},
-                      // Qt's own, with one dash or two, with their values even where those look
-                      // like options; Qt takes them all while the application object is made.
-                      AcceptedCase{
-                          {"--platform", "offscreen", "-style=fusion", "--stylesheet", "a.qss",
-                           "-reverse", "-qwindowtitle", "--zoom", "-nograb",
-                           "-qmljsdebugger=port:1234", "-session", "s_1", "--widgetcount"},
-                          std::nullopt,
-                          Lang::French,
-                          {"--platform", "offscreen", "-style=fusion", "--stylesheet", "a.qss",
-                           "-reverse", "-qwindowtitle", "--zoom", "-nograb",
-                           "-qmljsdebugger=port:1234", "-session", "s_1", "--widgetcount"}},
-                      // The window's geometry is the console's: Qt never sees it.
-                      AcceptedCase{{"-qwindowgeometry", "99999x99999", "-platform", "xcb",
-                                    "--geometry", "800x600+0+0"},
-                                   std::nullopt,
-                                   Lang::French,
-                                   {"-platform", "xcb"}}));
+    ::testing::Values(
+        AcceptedCase{{}, std::nullopt, Lang::French, {}},
+        AcceptedCase{{"--zoom", "1.5"}, 1.5, Lang::French, {}},
+        AcceptedCase{{"--zoom=2"}, 2.0, Lang::French, {}},
+        AcceptedCase{{"--zoom", "1"}, 1.0, Lang::French, {}},
+        AcceptedCase{{"--zoom", "3"}, 3.0, Lang::French, {}},
+        AcceptedCase{{"--zoom", "fit"}, std::nullopt, Lang::French, {}, true},
+        AcceptedCase{{"--zoom=fit", "-platform", "offscreen"},
+                     std::nullopt,
+                     Lang::French,
+                     {"-platform", "offscreen"},
+                     true},
+        // The last --zoom holds, fit or factor.
+        AcceptedCase{{"--zoom", "fit", "--zoom", "2"}, 2.0, Lang::French, {}},
+        AcceptedCase{{"--zoom", "2", "--zoom", "fit"}, std::nullopt, Lang::French, {}, true},
+        AcceptedCase{{"--lang", "en"}, std::nullopt, Lang::English, {}},
+        AcceptedCase{{"--lang=fr"}, std::nullopt, Lang::French, {}},
+        AcceptedCase{{"-platform", "offscreen", "--zoom", "1.25", "-display", ":0"},
+                     1.25,
+                     Lang::French,
+                     {"-platform", "offscreen", "-display", ":0"}},
+        // A lesson's options are the console's own too.
+        AcceptedCase{{"-platform", "offscreen", "--target", "30", "--auto", "-display", ":0",
+                      "--calcul", "--amplitude=3=-50"},
+                     std::nullopt,
+                     Lang::French,
+                     {"-platform", "offscreen", "-display", ":0"}},
+        // The last one given holds, as with most tools.
+        AcceptedCase{{"--lang", "en", "--lang", "fr", "--zoom", "2", "--zoom", "1.5"},
+                     1.5,
+                     Lang::French,
+                     {}},
+        // Qt's own, with one dash or two, with their values even where those look
+        // like options; Qt takes them all while the application object is made.
+        AcceptedCase{{"--platform", "offscreen", "-style=fusion", "--stylesheet", "a.qss",
+                      "-reverse", "-qwindowtitle", "--zoom", "-nograb", "-qmljsdebugger=port:1234",
+                      "-session", "s_1", "--widgetcount"},
+                     std::nullopt,
+                     Lang::French,
+                     {"--platform", "offscreen", "-style=fusion", "--stylesheet", "a.qss",
+                      "-reverse", "-qwindowtitle", "--zoom", "-nograb", "-qmljsdebugger=port:1234",
+                      "-session", "s_1", "--widgetcount"}},
+        // The window's geometry is the console's: Qt never sees it.
+        AcceptedCase{
+            {"-qwindowgeometry", "99999x99999", "-platform", "xcb", "--geometry", "800x600+0+0"},
+            std::nullopt,
+            Lang::French,
+            {"-platform", "xcb"}}));
+
+// Whoever mistypes the new word learns that it exists.
+TEST(ConsoleOptions, ZoomRefusalsSayFitIsAccepted) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--zoom", "fits"}, {"--zoom=0.5"}, {"--zoom"}}) {
+        Argv argv(args);
+        const std::string error = takeConsoleOptions(argv.argc, argv.pointers.data()).error;
+        EXPECT_NE(error.find("fit or a factor from 1 to 3"), std::string::npos) << error;
+    }
+}
 
 TEST(ConsoleOptions, TakeTheWindowsGeometry) {
     Argv argv({"-qwindowgeometry", "99999x99999", "-geometry", "640x480-10+20"});
@@ -136,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--zoom", "1,5"}, "'1,5'"}, RefusedCase{{"--zoom", "nan"}, "'nan'"},
         RefusedCase{{"--zoom", "inf"}, "'inf'"}, RefusedCase{{"--zoom", "2x"}, "'2x'"},
         RefusedCase{{"--zoom="}, "''"}, RefusedCase{{"--zoom"}, "--zoom needs"},
+        RefusedCase{{"--zoom", "fits"}, "'fits'"}, RefusedCase{{"--zoom", "FIT"}, "'FIT'"},
+        RefusedCase{{"--zoom=fit "}, "'fit '"}, RefusedCase{{"--zoom", "fit\n"}, "'fit\\x0a'"},
         RefusedCase{{"--lang", "de"}, "'de'"}, RefusedCase{{"--lang", "EN"}, "'EN'"},
         RefusedCase{{"--lang"}, "--lang needs"}, RefusedCase{{"--lang", "e\nn"}, "'e\\x0an'"},
         // Neither ours nor Qt's: Qt takes no "=" but in -style=, -stylesheet= and
@@ -241,6 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{{"--selection", "diagonal"}, 2, nullptr, "'diagonal'"},
                       RunCase{{"--markers=yes", "--first-paint"}, 2, nullptr, "'yes'"},
                       RunCase{{"--zoom", "4"}, 2, nullptr, "'4'"},
+                      RunCase{{"--zoom", "fits"}, 2, nullptr, "'fits'"},
+                      RunCase{{"--help"}, 0, "--zoom fit", nullptr},
                       RunCase{{"--target", "30", "--jammer", "91"}, 2, nullptr, "'91'"},
                       RunCase{{"--first-paint", "--colour"}, 2, nullptr, "'--colour'"},
                       RunCase{{"--cycles", "3"}, 2, nullptr, "'--cycles'"}));

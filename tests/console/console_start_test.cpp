@@ -7,11 +7,16 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -270,5 +275,99 @@ INSTANTIATE_TEST_SUITE_P(
                       GeometryCase{{"--qwindowgeometry", "300x200+50+40"}, QPoint(50, 40)},
                       GeometryCase{{"-qwindowgeometry", "+99999+99999"}, std::nullopt},
                       GeometryCase{{"-qwindowgeometry", "300x200-99999-99999"}, QPoint(0, 0)}));
+
+// ---- --zoom fit: measured on the screen, then started again at the zoom found.
+
+struct FitStartCase {
+    const char* name;
+    int width;  // the offscreen platform's one screen
+    int height;
+    std::vector<std::string> args;  // besides --zoom fit
+    const char* inherited;          // QT_SCALE_FACTOR; unset when null
+    double scale;
+    bool fitted = true;  // false: a later --zoom holds, and may cut the window
+};
+
+void PrintTo(const FitStartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The offscreen platform with one screen of that size, as Qt's platform option. Its windows have
+// no frame, so that the window's size is its client area's at any zoom.
+std::string oneScreen(const ScratchFolder& folder, int width, int height) {
+    const std::filesystem::path screens = folder.path / "screens.json";
+    std::ofstream(screens) << "{\"windowFrameMargins\": false, \"screens\": [{\"name\": "
+                              "\"projector\", \"x\": 0, \"y\": 0, "
+                           << "\"width\": " << width << ", \"height\": " << height
+                           << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+    return "offscreen:configfile=" + screens.string();
+}
+
+class ConsoleStartFit : public ::testing::TestWithParam<FitStartCase> {
+protected:
+    // The window at zoom 1 on a screen that holds it whole: the size a fitted zoom must keep.
+    static QSize wholeWindow() {
+        static const std::optional<QSize> whole = [] {
+            const ScratchFolder folder("console_start_whole_");
+            const ChildRun run = runConsole(
+                {"-platform", oneScreen(folder, 3840, 2160), "--zoom", "1", "--first-paint"}, {});
+            const std::optional<FirstPaint> painted = firstPaintOf(run.out);
+            return painted ? std::optional(painted->window.size()) : std::nullopt;
+        }();
+        return whole.value_or(QSize());
+    }
+};
+
+TEST_P(ConsoleStartFit, OpensTheWholeWindowAtTheLargestZoomItsScreenShows) {
+    const FitStartCase& c = GetParam();
+    const ScratchFolder folder("console_start_fit_");
+    std::vector<std::string> args = {"-platform", oneScreen(folder, c.width, c.height), "--zoom",
+                                     "fit"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back("--first-paint");
+    const ChildRun run = runConsole(args, {{"QT_SCALE_FACTOR", c.inherited}});
+    ASSERT_TRUE(run.finished) << "no window after " << kHangMilliseconds << " ms";
+    ASSERT_EQ(run.status, QProcess::NormalExit) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("beamformer:"), std::string::npos) << run.err;
+    const std::optional<FirstPaint> painted = firstPaintOf(run.out);
+    ASSERT_TRUE(painted) << run.out;
+    // The line gives the scale to six digits.
+    EXPECT_NEAR(painted->scale, c.scale, 1e-4);
+    // One first paint: the run that measured showed nothing.
+    EXPECT_EQ(run.out.find("first paint", run.out.find("first paint") + 1), std::string::npos)
+        << run.out;
+    EXPECT_TRUE(painted->screen.contains(painted->window))
+        << "window " << painted->window.width() << 'x' << painted->window.height() << " at "
+        << painted->window.x() << ',' << painted->window.y();
+    // Fitted, the window keeps the design's whole size: it was not cut to the screen, which
+    // would bring scroll bars.
+    if (c.fitted) {
+        const QSize whole = wholeWindow();
+        ASSERT_FALSE(whole.isEmpty());
+        EXPECT_GE(painted->window.width(), whole.width());
+        EXPECT_GE(painted->window.height(), whole.height());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConsoleStartFit,
+    ::testing::Values(FitStartCase{"projector 1920x1080", 1920, 1080, {}, nullptr, 1.35},
+                      FitStartCase{"4K screen", 3840, 2160, {}, nullptr, 2.75},
+                      // Too small at 1: 1, and the window is cut to the screen, as always.
+                      FitStartCase{"1024x768 stays at 1", 1024, 768, {}, nullptr, 1.0, false},
+                      // fit wins over the environment, as a factor does.
+                      FitStartCase{"inherited factor", 1920, 1080, {}, "2", 1.35},
+                      FitStartCase{"inherited bad factor", 1920, 1080, {}, "0.5", 1.35},
+                      // A lesson's options and Qt's pass on to the run at the zoom found.
+                      FitStartCase{"with a lesson",
+                                   1920,
+                                   1080,
+                                   {"--target", "30", "--lang", "en", "-qwindowgeometry", "+0+0"},
+                                   nullptr,
+                                   1.35},
+                      // The last --zoom holds.
+                      FitStartCase{
+                          "a factor after it", 1920, 1080, {"--zoom", "2"}, nullptr, 2.0, false}));
 
 }  // namespace

@@ -339,6 +339,8 @@ TEST_F(FormDesignTest, WindowFrameAndClientArea) {
     EXPECT_EQ(QFontInfo(form.font()).pixelSize(), 11);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    // --zoom fit measures the screen for this size before any window is made.
+    EXPECT_EQ(form.menuBar()->sizeHint().height(), TForm1::kMenuBarHeight);
 }
 
 TEST_F(FormDesignTest, ResizingMovesNothing) {

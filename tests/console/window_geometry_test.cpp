@@ -6,7 +6,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "console/console_scale.h"
 #include "console/window_geometry.h"
 #include "console/window_placement.h"
 
@@ -169,6 +171,89 @@ TEST(AskedCorner, NamesThePointTheOffsetsCountTo) {
     EXPECT_EQ(askedCorner(WindowGeometry{{}, {}, Offset{INT_MAX, false}, Offset{INT_MAX, true}},
                           kTwoScreens),
               QPoint(1599, 0));
+}
+
+// ---- --zoom fit over several screens: the zoom is found on the screen the window will open on
+// at that zoom, as fitToScreen then chooses it. Qt keeps each screen's corner where it is and
+// divides its size by the zoom.
+
+struct ZoomFitCase {
+    const char* name;
+    std::vector<ScreenArea> screens;  // the first is the primary
+    WindowGeometry asked;
+    FittedZoom fitted;
+};
+
+void PrintTo(const ZoomFitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ZoomToFit : public ::testing::TestWithParam<ZoomFitCase> {};
+
+TEST_P(ZoomToFit, FitsTheScreenTheWindowOpensOnAtThatZoom) {
+    const ZoomFitCase& c = GetParam();
+    const FittedZoom fitted = zoomToFit(c.screens, 0, c.asked, kUsualFrame, kDesign);
+    EXPECT_DOUBLE_EQ(fitted.zoom, c.fitted.zoom);
+    EXPECT_EQ(fitted.screen, c.fitted.screen);
+    // The console at that zoom chooses the same screen, and places the window on it whole.
+    std::vector<QRect> zoomed;
+    for (const ScreenArea& s : c.screens)
+        zoomed.emplace_back(s.geometry.topLeft(), s.geometry.size() / fitted.zoom);
+    const std::size_t there = windowScreen(zoomed, 0, c.asked, QRect(QPoint(0, 0), kDesign));
+    ASSERT_EQ(there, fitted.screen);
+    QRect desktop;
+    for (const QRect& z : zoomed)
+        desktop = desktop.united(z);
+    const QRect available(zoomed[there].topLeft(), c.screens[there].available.size() / fitted.zoom);
+    const int slack = stepSlack(fitted.zoom);
+    const QSize asked = kDesign + QSize(slack, slack);
+    const WindowPlacement placed =
+        placeWindow(c.asked, asked, desktop, available, usualFrameAt(fitted.zoom));
+    if (fitted.zoom > 1.0) {
+        EXPECT_EQ(placed.size, asked);
+    }
+}
+
+const ScreenArea kFullHdScreen{kFullHd, kFullHd};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ZoomToFit,
+    ::testing::Values(
+        ZoomFitCase{"one screen", {kFullHdScreen}, {}, {1.35, 0}},
+        ZoomFitCase{"a panel along the top",
+                    {{QRect(0, 0, 1920, 1080), QRect(0, 30, 1920, 1050)}},
+                    {},
+                    {1.3, 0}},
+        ZoomFitCase{"unplaced: the primary, whatever the other",
+                    {kFullHdScreen, {QRect(1920, 0, 3840, 2160), QRect(1920, 0, 3840, 2160)}},
+                    {},
+                    {1.35, 0}},
+        ZoomFitCase{"placed on the second screen",
+                    {kFullHdScreen, {QRect(1920, 0, 3840, 2160), QRect(1920, 0, 3840, 2160)}},
+                    WindowGeometry{{}, {}, Offset{1920, false}, Offset{0, false}},
+                    {2.75, 1}},
+        ZoomFitCase{"placed on a small second screen",
+                    {kFullHdScreen, {QRect(1920, 0, 1280, 720), QRect(1920, 0, 1280, 720)}},
+                    WindowGeometry{{}, {}, Offset{0, true}, Offset{0, false}},
+                    {1.0, 1}},
+        // 1000 from the desktop's right edge is on the small screen at zoom 1, between the
+        // screens from 1.3 up: there the window opens on the primary, which takes 2.75.
+        ZoomFitCase{"a place the zoom moves off the small screen",
+                    {{QRect(0, 0, 3840, 2160), QRect(0, 0, 3840, 2160)},
+                     {QRect(3840, 0, 1280, 720), QRect(3840, 0, 1280, 720)}},
+                    WindowGeometry{{}, {}, Offset{1000, true}, Offset{0, false}},
+                    {2.75, 0}},
+        // 700 from the right edge lies on the primary's side of the gap from 1.85 up, where the
+        // primary cannot take the design; below, on the second screen, too narrow at any zoom.
+        ZoomFitCase{"a place the zoom moves onto the small screen",
+                    {kFullHdScreen, {QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 1024)}},
+                    WindowGeometry{{}, {}, Offset{700, true}, Offset{0, false}},
+                    {1.0, 1}}));
+
+TEST(UsualFrame, IsTheScreensPixelsWhateverTheZoom) {
+    EXPECT_EQ(usualFrameAt(1.0), kUsualFrame);
+    EXPECT_EQ(usualFrameAt(2.0), QMargins(4, 19, 4, 4));
+    EXPECT_EQ(usualFrameAt(1.35), QMargins(6, 29, 6, 6));
 }
 
 }  // namespace

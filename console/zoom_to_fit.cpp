@@ -1,0 +1,57 @@
+#include "console/zoom_to_fit.h"
+
+#include <unistd.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "console/window_placement.h"
+#include "io/printable_text.h"
+
+MeasuredZoom measureZoomToFit(int argc, char** argv, const WindowGeometry& asked, QSize design) {
+    // Qt takes its options out of the arguments it is given; the console needs them again.
+    std::vector<std::string> copies(argv, argv + argc);
+    std::vector<char*> pointers;
+    for (std::string& copy : copies)
+        pointers.push_back(copy.data());
+    pointers.push_back(nullptr);
+    int count = argc;
+    const QGuiApplication probe(count, pointers.data());
+
+    MeasuredZoom measured;
+    measured.program = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    QScreen* const primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) return measured;
+    const QList<QScreen*> siblings = primary->virtualSiblings();
+    std::vector<ScreenArea> screens;
+    for (const QScreen* s : siblings)
+        screens.push_back(ScreenArea{s->geometry(), s->availableGeometry()});
+    const auto primaryAt =
+        static_cast<std::size_t>(std::max<qsizetype>(0, siblings.indexOf(primary)));
+    measured.zoom = zoomToFit(screens, primaryAt, asked, kUsualFrame, design).zoom;
+    return measured;
+}
+
+std::vector<std::string> argumentsAtZoom(const std::vector<std::string>& given, double zoom) {
+    char text[32] = {};
+    const auto written = std::to_chars(text, text + sizeof text - 1, zoom);
+    std::vector<std::string> arguments = given;
+    arguments.push_back("--zoom=" + std::string(text, written.ptr));
+    return arguments;
+}
+
+std::string restartAs(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<std::string> copies = arguments;
+    std::vector<char*> pointers;
+    for (std::string& copy : copies)
+        pointers.push_back(copy.data());
+    pointers.push_back(nullptr);
+    execv(program.c_str(), pointers.data());
+    return "beamformer: --zoom fit could not start the console again (" + printable(program) +
+           ": " + std::strerror(errno) + ")";
+}
