@@ -47,6 +47,22 @@ double lightShare(const QImage& image, const QRect& area, int lightness) {
     return double(light) / (area.width() * area.height());
 }
 
+// Every compressed stream of a PDF, inflated and laid end to end: the pages' drawing operators.
+QByteArray pageContent(const QByteArray& pdf) {
+    QByteArray content;
+    for (qsizetype at = pdf.indexOf("/FlateDecode"); at >= 0;
+         at = pdf.indexOf("/FlateDecode", at + 1)) {
+        const qsizetype start = pdf.indexOf("stream\n", at) + 7;
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (start < 7 || end < 0) break;
+        // qUncompress wants zlib's data after the expected size, big-endian; it grows past it.
+        QByteArray sized(4, '\0');
+        sized[1] = '\x10';
+        content += qUncompress(sized + pdf.mid(start, end - start));
+    }
+    return content;
+}
+
 class XYPlotPrintTest : public XYPlotTest {
 protected:
     XYPlotPrintTest() {
@@ -129,6 +145,7 @@ TEST_F(XYPlotPrintTest, PdfIsOneVectorPageOfTheChartsSize) {
                       pdf.count("/Type /Page ") + pdf.count("/Type /Page/"),
                   1);
         EXPECT_FALSE(pdf.contains("/Subtype /Image")) << "a raster picture in the PDF";
+        EXPECT_GT(pageContent(pdf).count(" l\n"), 16 * 31) << "a line to every point of a beam";
     }
     EXPECT_EQ(screen(), shownBefore);
     const QSize size = plot.chartView()->viewport()->size();
