@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QString>
 #include <QTimer>
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "console/console_translations.h"
 #include "instruments/instrument_fonts.h"
 #include "instruments/xy_plot/chart_flush_watch.h"
+#include "instruments/xy_plot/xy_plot.h"
 
 namespace {
 
@@ -63,19 +66,65 @@ PictureOutcome encoded(std::string bytes) {
     return {std::move(bytes), {}};
 }
 
+XYPlotTheme plotTheme(ConsolePicture::Theme theme) {
+    return theme == ConsolePicture::Theme::Light ? XYPlotTheme::Light : XYPlotTheme::Dark;
+}
+
 // The window drawn through a scaled painter, so that text and lines are drawn at the picture's
 // size, larger or smaller, rather than a screen-sized picture being resampled.
-PictureOutcome snapshot(TForm1& form, double scale) {
-    QImage image(form.size() * scale, QImage::Format_RGB32);
-    image.fill(form.palette().window().color());
-    QPainter painter(&image);
+// A page has no background of its own: fillPage gives it the window's, as an image is filled.
+void paintWindow(TForm1& form, QPaintDevice& device, double scale, bool fillPage = false) {
+    QPainter painter(&device);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
+    if (fillPage) {
+        painter.fillRect(QRect(0, 0, device.width(), device.height()),
+                         form.palette().window().color());
+    }
     painter.scale(scale, scale);
     form.render(&painter, QPoint(), QRegion(),
                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    painter.end();
-    return encoded(pngBytes(image));
+}
+
+// A page of the window's size times the scale, at 96 pixels an inch, drawn in vectors.
+std::string windowPdf(TForm1& form, double scale) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(form.windowTitle());
+        pdf.setCreator(QStringLiteral("beamform"));
+        pdf.setPageSize(QPageSize(QSizeF(form.size()) * scale * (25.4 / 96.0),
+                                  QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(96);
+        paintWindow(
+            form, pdf,
+            std::min(double(pdf.width()) / form.width(), double(pdf.height()) / form.height()),
+            true);
+    }
+    return buffer.data().toStdString();
+}
+
+PictureOutcome snapshot(TForm1& form, const ConsolePicture& request) {
+    if (request.format == ConsolePicture::Format::Svg)
+        return {{}, "the whole window is drawn as PNG or PDF, not as SVG"};
+    // The charts in the theme asked for while the window is drawn, then as they were.
+    XYPlot* const charts[] = {form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
+    for (XYPlot* chart : charts)
+        chart->setTheme(plotTheme(request.theme));
+    PictureOutcome outcome;
+    if (request.format == ConsolePicture::Format::Pdf) {
+        outcome = encoded(windowPdf(form, request.scale));
+    } else {
+        QImage image(form.size() * request.scale, QImage::Format_RGB32);
+        image.fill(form.palette().window().color());
+        paintWindow(form, image, request.scale);
+        outcome = encoded(pngBytes(image));
+    }
+    for (XYPlot* chart : charts)
+        chart->setTheme(XYPlotTheme::Dark);
+    return outcome;
 }
 
 // The chart laid out at the requested shape and drawn on exactly the requested pixels. Where
@@ -97,10 +146,16 @@ PictureOutcome chartPicture(XYPlot& plot, const ConsolePicture& request) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     const QSize pixels(request.width, request.height);
-    if (request.format == ConsolePicture::Format::Svg) {
-        return encoded(plot.svgPicture(pixels).toStdString());
+    const XYPlotTheme theme = plotTheme(request.theme);
+    switch (request.format) {
+        case ConsolePicture::Format::Svg:
+            return encoded(plot.svgPicture(pixels, theme).toStdString());
+        case ConsolePicture::Format::Pdf:
+            return encoded(plot.pdfPicture(pixels, theme).toStdString());
+        case ConsolePicture::Format::Png:
+            break;
     }
-    return encoded(pngBytes(plot.picture(pixels)));
+    return encoded(pngBytes(plot.picture(pixels, theme)));
 }
 
 }  // namespace
@@ -110,7 +165,10 @@ PictureOutcome renderConsolePicture(const ConsolePicture& request) {
     // The picture shows the console as it starts: its look, its language.
     if (ownApplication) {
         applyDesignLook(*ownApplication);
-        installConsoleTranslations(*ownApplication, ConsoleOptions::Language::French);
+        installConsoleTranslations(*ownApplication,
+                                   request.language == ConsolePicture::Language::English
+                                       ? ConsoleOptions::Language::English
+                                       : ConsoleOptions::Language::French);
     }
     installInstrumentFonts();
 
@@ -133,6 +191,6 @@ PictureOutcome renderConsolePicture(const ConsolePicture& request) {
         form.calcul();
     }
     if (!watch.wait(kFlushTimeoutMs)) return {{}, "the charts did not draw"};
-    if (request.subject == ConsolePicture::Subject::Window) return snapshot(form, request.scale);
+    if (request.subject == ConsolePicture::Subject::Window) return snapshot(form, request);
     return chartPicture(chartOf(form, request.subject), request);
 }

@@ -8,9 +8,16 @@
 // What a picture of the console shows, and how it is encoded.
 struct ConsolePicture {
     enum class Subject { Window, Beams, Envelope, Polar };  // the whole window, or one chart
-    enum class Format { Png, Svg };
+    enum class Format { Png, Svg, Pdf };                    // a window is drawn as PNG or PDF
+    // Dark: the charts as on the console's screen. Light: the charts on white, each trace in
+    // its colour for paper; the rest of the window stays as it is.
+    enum class Theme { Dark, Light };
+    // The console's texts: its design's French, or its English translation.
+    enum class Language { French, English };
     Subject subject = Subject::Window;
     Format format = Format::Png;
+    Theme theme = Theme::Dark;
+    Language language = Language::French;
     ConsoleSetup setup;               // knobs, sliders and check boxes
     TeachingView view;                // what is shown beside the design; none by default
     bool scan = false;                // scan ticks (auto-adaptation) instead of one "calcul"
@@ -25,7 +32,7 @@ struct PictureOutcome {
     std::string failure;  // one line; empty on success
 };
 
-// Draws the picture asked for, PNG or SVG as request.format says: builds the console window,
+// Draws the picture asked for, in request.format: builds the console window,
 // sets its controls as request.setup says (through the controls, so that their handlers light
 // the lamps and set the beam window), runs one "calcul" or, with request.scan, switches
 // auto-adaptation on and runs request.cycles scan ticks, and waits for the charts to draw. Then
@@ -34,5 +41,7 @@ struct PictureOutcome {
 // console.
 //
 // Makes its own application object when there is none, always on the offscreen platform: the
-// tool needs no display, whatever DISPLAY or WAYLAND_DISPLAY say. Writes no file.
+// tool needs no display, whatever DISPLAY or WAYLAND_DISPLAY say; it then speaks
+// request.language. An application already there keeps the language it has. Writes no file.
+// An SVG of the whole window is refused with a failure.
 PictureOutcome renderConsolePicture(const ConsolePicture& request);

@@ -30,22 +30,22 @@
 <context>
     <name>XYPlot</name>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="547"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="607"/>
         <source>PAUSED</source>
         <translation>PAUSE</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot.cpp" line="548"/>
+        <location filename="../xy_plot/xy_plot.cpp" line="608"/>
         <source>ZOOM</source>
         <translation>ZOOM</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_export.cpp" line="112"/>
+        <location filename="../xy_plot/xy_plot_export.cpp" line="144"/>
         <source>Save chart</source>
         <translation>Enregistrer le graphique</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_export.cpp" line="113"/>
+        <location filename="../xy_plot/xy_plot_export.cpp" line="145"/>
         <source>The chart could not be saved to %1: %2.</source>
         <translation>Le graphique n’a pas pu être enregistré dans %1 : %2.</translation>
     </message>
@@ -106,28 +106,43 @@
 <context>
     <name>XYPlotSaveDialog</name>
     <message>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="21"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="23"/>
         <source>PNG image, twice the screen&apos;s pixels (*.png)</source>
         <translation>Image PNG, deux fois les pixels de l’écran (*.png)</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="23"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="25"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="38"/>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="50"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="27"/>
+        <source>PDF document, for printing (*.pdf)</source>
+        <translation>Document PDF, pour l’impression (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="42"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="54"/>
         <source>Save chart</source>
         <translation>Enregistrer le graphique</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="39"/>
-        <source>The chart is not saved as &quot;%1&quot;: its name must end in .png, .svg or .csv.</source>
-        <translation>Le graphique n’est pas enregistré sous « %1 » : son nom doit finir par .png, .svg ou .csv.</translation>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="43"/>
+        <source>The chart is not saved as &quot;%1&quot;: its name must end in .png, .svg, .pdf or .csv.</source>
+        <translation>Le graphique n’est pas enregistré sous « %1 » : son nom doit finir par .png, .svg, .pdf ou .csv.</translation>
     </message>
     <message>
-        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="24"/>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="66"/>
+        <source>Light background for printing</source>
+        <translation>Fond clair pour l’impression</translation>
+    </message>
+    <message>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="68"/>
+        <source>White background, dark text and traces in colours that read on paper; the chart on screen stays as it is.</source>
+        <translation>Fond blanc, texte foncé et courbes dans des couleurs lisibles sur papier ; le graphique à l’écran reste tel quel.</translation>
+    </message>
+    <message>
+        <location filename="../xy_plot/xy_plot_save_dialog.cpp" line="28"/>
         <source>CSV data (*.csv)</source>
         <translation>Données CSV (*.csv)</translation>
     </message>

@@ -189,6 +189,7 @@ void XYPlot::setTopScale(std::optional<XYPlotTopScaleUnits> units) {
     if (topScale_ == nullptr) {
         topScale_ = new XYPlotTopScale(this);
         styleAxis(topScale_->axis());
+        setAxisColours(topScale_->axis(), theme_);
     }
     topScale_->setUnits(std::move(*units));
     topScale_->follow(xAxis_->span(), chart_->plotArea().width());
@@ -220,6 +221,20 @@ void XYPlot::setPolarGrid(std::optional<XYPlotPolarGrid> grid) {
     } else {
         fitAxes();
     }
+}
+
+void XYPlot::setTheme(XYPlotTheme theme) {
+    if (theme == theme_) return;
+    theme_ = theme;
+    // Colours only: nothing moves, so the way back is the way the chart was.
+    setChartColours(chart_, theme);
+    setAxisColours(xAxis_->axis(), theme);
+    setAxisColours(yAxis_->axis(), theme);
+    if (topScale_ != nullptr) setAxisColours(topScale_->axis(), theme);
+    view_->setTheme(theme);
+    for (const auto& t : channels_)
+        t->series->setPen(cosmeticPen(t->channel->colorIn(theme)));
+    refreshDecorations();
 }
 
 void XYPlot::setReadout(XYPlotReadout readout) {
@@ -296,7 +311,7 @@ void XYPlot::setChannelCount(int count) {
 void XYPlot::applyChannelLook(int index) {
     Trace& t = *channels_[static_cast<std::size_t>(index)];
     t.series->setName(t.channel->title());
-    t.series->setPen(cosmeticPen(t.channel->color()));
+    t.series->setPen(cosmeticPen(t.channel->colorIn(theme_)));
     if (t.series->isVisible() != t.channel->isVisible()) {
         t.series->setVisible(t.channel->isVisible());
         fitAxes();
@@ -573,10 +588,10 @@ void XYPlot::refreshDecorations() {
             const qsizetype i =
                 XYPlotChannel::nearestTo(points, cursorX_, xAxis_->min(), xAxis_->max());
             value = i < 0 ? QStringLiteral("--") : yReadout(points[i].y());
-            if (!inLegend) outsideLegend.push_back({c.title(), c.color(), value});
+            if (!inLegend) outsideLegend.push_back({c.title(), c.colorIn(theme_), value});
         }
         if (inLegend) {
-            entries.push_back({c.title(), c.color(), value, c.isVisible()});
+            entries.push_back({c.title(), c.colorIn(theme_), value, c.isVisible()});
             legendChannels_.push_back(index);
         }
     }
@@ -782,20 +797,28 @@ void XYPlot::openEditDialog() {
 
 // ---- Copy and save: what is on screen, never the controls (xy_plot_export.h)
 
-QImage XYPlot::picture(qreal scale) {
-    return XYPlotExport(*this).picture(scale);
+QImage XYPlot::picture(qreal scale, XYPlotTheme theme) {
+    return XYPlotExport(*this).picture(scale, theme);
 }
 
-QImage XYPlot::picture(const QSize& pixels) {
-    return XYPlotExport(*this).picture(pixels);
+QImage XYPlot::picture(const QSize& pixels, XYPlotTheme theme) {
+    return XYPlotExport(*this).picture(pixels, theme);
 }
 
-QByteArray XYPlot::svgPicture() {
-    return XYPlotExport(*this).svgPicture();
+QByteArray XYPlot::svgPicture(XYPlotTheme theme) {
+    return XYPlotExport(*this).svgPicture(theme);
 }
 
-QByteArray XYPlot::svgPicture(const QSize& size) {
-    return XYPlotExport(*this).svgPicture(size);
+QByteArray XYPlot::svgPicture(const QSize& size, XYPlotTheme theme) {
+    return XYPlotExport(*this).svgPicture(size, theme);
+}
+
+QByteArray XYPlot::pdfPicture(XYPlotTheme theme) {
+    return XYPlotExport(*this).pdfPicture(theme);
+}
+
+QByteArray XYPlot::pdfPicture(const QSize& size, XYPlotTheme theme) {
+    return XYPlotExport(*this).pdfPicture(size, theme);
 }
 
 void XYPlot::writeCsv(QIODevice& device) const {
@@ -814,6 +837,7 @@ bool XYPlot::saveAs(const QString& fileName) {
     return XYPlotExport(*this).saveAs(fileName);
 }
 
-bool XYPlot::saveFile(const QString& fileName, XYPlotFileFormat format, QString* error) {
-    return XYPlotExport(*this).saveFile(fileName, format, error);
+bool XYPlot::saveFile(const QString& fileName, XYPlotFileFormat format, QString* error,
+                      XYPlotTheme theme) {
+    return XYPlotExport(*this).saveFile(fileName, format, error, theme);
 }

@@ -13,6 +13,7 @@
 #include "instruments/xy_plot/xy_plot_marks.h"
 #include "instruments/xy_plot/xy_plot_polar_grid.h"
 #include "instruments/xy_plot/xy_plot_readout.h"
+#include "instruments/xy_plot/xy_plot_theme.h"
 #include "instruments/xy_plot/xy_plot_toolbar.h"
 #include "instruments/xy_plot/xy_plot_top_scale.h"
 #include "instruments/xy_plot/xy_plot_zoom.h"
@@ -23,7 +24,7 @@ class QChartView;
 class QImage;
 class QIODevice;
 class XYPlotView;
-// PNG, SVG or CSV (xy_plot_save_dialog.h).
+// PNG, SVG, PDF or CSV (xy_plot_save_dialog.h).
 enum class XYPlotFileFormat;
 
 // An XY chart instrument over Qt Charts: channels by index, axes that follow the data, a legend,
@@ -125,6 +126,10 @@ public:
     // nullopt gives the plot back as it was. None at first.
     void setPolarGrid(std::optional<XYPlotPolarGrid> grid);
     bool hasPolarGrid() const { return polarGrid_.has_value(); }
+    // The look the chart is drawn in: dark at first, as on the instrument's panel. A picture in
+    // another theme sets it for its drawing and sets this one back afterwards.
+    XYPlotTheme theme() const { return theme_; }
+    void setTheme(XYPlotTheme theme);
 
     // What the numbers mean, for the cursor, the hover tip and the CSV.
     const XYPlotReadout& readout() const { return readout_; }
@@ -158,14 +163,19 @@ public:
     // shown channels.
     void writeCsv(QIODevice& device) const;
     // The chart as it is drawn, scale times as fine, without its controls: no toolbar, status
-    // tag or focus mark; the cursor and its readout stay.
-    QImage picture(qreal scale = 1.0);
+    // tag or focus mark; the cursor and its readout stay. In the theme asked for, whatever the
+    // screen's: the chart on screen is left as it was.
+    QImage picture(qreal scale = 1.0, XYPlotTheme theme = XYPlotTheme::Dark);
     // The same drawing stretched to exactly these pixels (for a picture of a given size: lay the
     // chart out at about that shape first, with resize()).
-    QImage picture(const QSize& pixels);
+    QImage picture(const QSize& pixels, XYPlotTheme theme = XYPlotTheme::Dark);
     // The same as SVG, at the chart's size or stretched to the given one.
-    QByteArray svgPicture();
-    QByteArray svgPicture(const QSize& size);
+    QByteArray svgPicture(XYPlotTheme theme = XYPlotTheme::Dark);
+    QByteArray svgPicture(const QSize& size, XYPlotTheme theme = XYPlotTheme::Dark);
+    // The same as a one-page PDF, drawn in vectors: a page of the chart's size on screen (at 96
+    // pixels an inch) or of the given one, in pixels.
+    QByteArray pdfPicture(XYPlotTheme theme = XYPlotTheme::Dark);
+    QByteArray pdfPicture(const QSize& size, XYPlotTheme theme = XYPlotTheme::Dark);
     // How many pixels a saved or copied picture has per pixel on screen.
     static constexpr qreal kPictureScale = 2.0;
     // The scale picture() is given for a copy or a save: twice the screen's own pixels, which
@@ -191,12 +201,13 @@ public slots:
     void openEditDialog();
     void copyToClipboard();
     void saveWithDialog();
-    // In the format the name's extension names (.png, .svg, .csv). A name without one of these,
-    // or a file that cannot be written, is reported in a warning box and gives false; an old
-    // file of that name keeps its bytes.
+    // In the format the name's extension names (.png, .svg, .pdf, .csv). A name without one of
+    // these, or a file that cannot be written, is reported in a warning box and gives false; an
+    // old file of that name keeps its bytes.
     bool saveAs(const QString& fileName);
-    // Without a box; *error says why it failed.
-    bool saveFile(const QString& fileName, XYPlotFileFormat format, QString* error = nullptr);
+    // Without a box; *error says why it failed. The theme is the pictures' (CSV has none).
+    bool saveFile(const QString& fileName, XYPlotFileFormat format, QString* error = nullptr,
+                  XYPlotTheme theme = XYPlotTheme::Dark);
 
 signals:
     // After pending points have been handed to the chart.
@@ -259,6 +270,7 @@ private:
     XYPlotAxis* yAxis_ = nullptr;
     double xMin_ = 0.0, xSpan_ = 100.0, yMin_ = 0.0, ySpan_ = 100.0;
     bool legendVisible_ = true;
+    XYPlotTheme theme_ = XYPlotTheme::Dark;
     bool flushScheduled_ = false;
     bool paused_ = false;
     bool cursorActive_ = false;

@@ -27,6 +27,16 @@ void XYPlotChannel::setColor(const QColor& color) {
     emit appearanceChanged();
 }
 
+void XYPlotChannel::setLightColor(const QColor& color) {
+    if (color == lightColor_) return;
+    lightColor_ = color;
+    emit appearanceChanged();
+}
+
+QColor XYPlotChannel::colorIn(XYPlotTheme theme) const {
+    return theme == XYPlotTheme::Light && lightColor_.isValid() ? lightColor_ : color_;
+}
+
 void XYPlotChannel::setVisibleInLegend(bool visible) {
     if (visible == visibleInLegend_) return;
     visibleInLegend_ = visible;

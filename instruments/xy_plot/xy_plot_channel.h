@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QString>
 
+#include "instruments/xy_plot/xy_plot_theme.h"
+
 // One trace of an XYPlot. The channel only holds the points and the looks; the plot decides when
 // the points reach the screen, so that a burst of addXY calls costs one repaint.
 class XYPlotChannel : public QObject {
@@ -13,6 +15,7 @@ class XYPlotChannel : public QObject {
     Q_PROPERTY(QString name READ name WRITE setName)
     Q_PROPERTY(QString title READ title WRITE setTitle)
     Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(QColor lightColor READ lightColor WRITE setLightColor)
     Q_PROPERTY(bool visibleInLegend READ visibleInLegend WRITE setVisibleInLegend)
     Q_PROPERTY(bool visible READ isVisible WRITE setVisible)
 
@@ -26,6 +29,12 @@ public:
     void setTitle(const QString& title);
     QColor color() const { return color_; }
     void setColor(const QColor& color);
+    // The trace's colour in the light theme (xy_plot_theme.h), for paper; an invalid colour,
+    // as at first, draws it in its own colour there too.
+    QColor lightColor() const { return lightColor_; }
+    void setLightColor(const QColor& color);
+    // The colour the trace is drawn in, in a theme.
+    QColor colorIn(XYPlotTheme theme) const;
     bool visibleInLegend() const { return visibleInLegend_; }
     void setVisibleInLegend(bool visible);
     // Whether the trace is drawn at all (the edit dialog switches it).
@@ -51,6 +60,7 @@ private:
     QString name_;
     QString title_;
     QColor color_{Qt::red};
+    QColor lightColor_;
     bool visibleInLegend_ = true;
     bool visible_ = true;
     QList<QPointF> points_;

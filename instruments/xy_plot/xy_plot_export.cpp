@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 #include <optional>
 #include <vector>
@@ -19,17 +21,17 @@
 #include "instruments/xy_plot/xy_plot_save_dialog.h"
 #include "instruments/xy_plot/xy_plot_view.h"
 
-QImage XYPlotExport::picture(qreal scale) {
-    return picture(plot_.view_->viewport()->size() * scale);
+QImage XYPlotExport::picture(qreal scale, XYPlotTheme theme) {
+    return picture(plot_.view_->viewport()->size() * scale, theme);
 }
 
-QImage XYPlotExport::picture(const QSize& pixels) {
+QImage XYPlotExport::picture(const QSize& pixels, XYPlotTheme theme) {
     // Rendered from the scene, which the toolbar (a child widget) is not part of.
     const QSize size = plot_.view_->viewport()->size();
     if (size.isEmpty() || pixels.isEmpty()) return {};
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     const qreal scaleX = qreal(pixels.width()) / size.width();
-    paintPicture(image, scaleX, qreal(pixels.height()) / size.height());
+    paintPicture(image, theme, scaleX, qreal(pixels.height()) / size.height());
     image.setDevicePixelRatio(scaleX);
     // Tells a slide or a document the size the chart had on screen.
     const int dotsPerMetre = qRound(96.0 * scaleX / plot_.view_->devicePixelRatioF() / 0.0254);
@@ -38,11 +40,11 @@ QImage XYPlotExport::picture(const QSize& pixels) {
     return image;
 }
 
-QByteArray XYPlotExport::svgPicture() {
-    return svgPicture(plot_.view_->viewport()->size());
+QByteArray XYPlotExport::svgPicture(XYPlotTheme theme) {
+    return svgPicture(plot_.view_->viewport()->size(), theme);
 }
 
-QByteArray XYPlotExport::svgPicture(const QSize& size) {
+QByteArray XYPlotExport::svgPicture(const QSize& size, XYPlotTheme theme) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
@@ -53,13 +55,41 @@ QByteArray XYPlotExport::svgPicture(const QSize& size) {
     svg.setViewBox(QRect(QPoint(0, 0), plot_.view_->viewport()->size()));
     svg.setResolution(96);
     svg.setTitle(plot_.titleText());
-    paintPicture(svg);
+    paintPicture(svg, theme);
     return buffer.data();
 }
 
-void XYPlotExport::paintPicture(QPaintDevice& device, qreal scaleX, qreal scaleY) {
+QByteArray XYPlotExport::pdfPicture(XYPlotTheme theme) {
+    return pdfPicture(plot_.view_->viewport()->size(), theme);
+}
+
+QByteArray XYPlotExport::pdfPicture(const QSize& size, XYPlotTheme theme) {
+    const QSize screen = plot_.view_->viewport()->size();
+    if (screen.isEmpty() || size.isEmpty()) return {};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(plot_.titleText());
+        pdf.setCreator(QGuiApplication::applicationName());
+        // One page just the picture's size, pixels taken at 96 an inch as in SVG, no margins.
+        constexpr qreal kMillimetresPerPixel = 25.4 / 96.0;
+        pdf.setPageSize(QPageSize(QSizeF(size) * kMillimetresPerPixel, QPageSize::Millimeter,
+                                  QString(), QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(96);
+        paintPicture(pdf, theme, qreal(pdf.width()) / screen.width(),
+                     qreal(pdf.height()) / screen.height());
+    }
+    return buffer.data();
+}
+
+void XYPlotExport::paintPicture(QPaintDevice& device, XYPlotTheme theme, qreal scaleX,
+                                qreal scaleY) {
     XYPlotView& view = *plot_.view_;
     const QRect area(QPoint(0, 0), view.viewport()->size());
+    const XYPlotTheme shown = plot_.theme();
+    plot_.setTheme(theme);
     view.setExporting(true);
     QPainter painter(&device);
     painter.setRenderHints(view.renderHints());
@@ -69,6 +99,7 @@ void XYPlotExport::paintPicture(QPaintDevice& device, qreal scaleX, qreal scaleY
     view.render(&painter, QRectF(area), area);
     painter.end();
     view.setExporting(false);
+    plot_.setTheme(shown);
 }
 
 void XYPlotExport::writeCsv(const XYPlot& plot, QIODevice& device) {
@@ -90,7 +121,7 @@ void XYPlotExport::copyToClipboard() {
 void XYPlotExport::saveWithDialog() {
     XYPlotSaveDialog dialog(&plot_, plot_.titleText());
     if (dialog.exec() != QDialog::Accepted || dialog.fileName().isEmpty()) return;
-    saveReporting(dialog.fileName(), dialog.format());
+    saveReporting(dialog.fileName(), dialog.format(), dialog.theme());
 }
 
 bool XYPlotExport::saveAs(const QString& fileName) {
@@ -99,12 +130,13 @@ bool XYPlotExport::saveAs(const QString& fileName) {
         refuseFileFormat(&plot_, fileName);
         return false;
     }
-    return saveReporting(fileName, *format);
+    return saveReporting(fileName, *format, XYPlotTheme::Dark);
 }
 
-bool XYPlotExport::saveReporting(const QString& fileName, XYPlotFileFormat format) {
+bool XYPlotExport::saveReporting(const QString& fileName, XYPlotFileFormat format,
+                                 XYPlotTheme theme) {
     QString why;
-    if (saveFile(fileName, format, &why)) return true;
+    if (saveFile(fileName, format, &why, theme)) return true;
     // The operator chose this file and must not believe it was written; the old one, if any,
     // is still whole. The name and the reason are quoted escaped: a bidirectional override in
     // the name would show both reordered, a newline would break the sentence. The words are the
@@ -119,16 +151,24 @@ bool XYPlotExport::saveReporting(const QString& fileName, XYPlotFileFormat forma
     return false;
 }
 
-bool XYPlotExport::saveFile(const QString& fileName, XYPlotFileFormat format, QString* error) {
+bool XYPlotExport::saveFile(const QString& fileName, XYPlotFileFormat format, QString* error,
+                            XYPlotTheme theme) {
+    const auto writeBytes = [&](const QByteArray& bytes) {
+        return writeWholeFile(
+            fileName,
+            // No drawing (a chart with no size) is a failure to report, never an empty file.
+            [&bytes](QIODevice& device) {
+                return !bytes.isEmpty() && device.write(bytes) == bytes.size();
+            },
+            error);
+    };
     switch (format) {
         case XYPlotFileFormat::Png:
-            return writeWholeImage(fileName, picture(plot_.exportScale()), "PNG", error);
-        case XYPlotFileFormat::Svg: {
-            const QByteArray svg = svgPicture();
-            return writeWholeFile(
-                fileName, [&svg](QIODevice& device) { return device.write(svg) == svg.size(); },
-                error);
-        }
+            return writeWholeImage(fileName, picture(plot_.exportScale(), theme), "PNG", error);
+        case XYPlotFileFormat::Svg:
+            return writeBytes(svgPicture(theme));
+        case XYPlotFileFormat::Pdf:
+            return writeBytes(pdfPicture(theme));
         case XYPlotFileFormat::Csv:
             return writeWholeFile(
                 fileName,

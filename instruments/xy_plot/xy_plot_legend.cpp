@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "instruments/xy_plot/xy_plot_style.h"
+
 namespace {
 constexpr double kPad = 4.0;
 constexpr double kMarker = 12.0;
@@ -59,12 +61,13 @@ QSizeF XYPlotLegend::boxSize(double maxHeight) const {
             2 * kPad + header + rows * row};
 }
 
-void XYPlotLegend::paint(QPainter& p, const QRectF& area) const {
+void XYPlotLegend::paint(QPainter& p, const QRectF& area, XYPlotTheme theme) const {
     if (entries_.empty()) return;
+    const XYPlotOverlayColours& colours = overlayColours(theme);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(85, 85, 92), 1.0));
-    p.setBrush(QColor(8, 8, 10, 235));
+    p.setPen(QPen(colours.legendFrame, 1.0));
+    p.setBrush(colours.legendFill);
     p.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
 
     const QFontMetricsF fm(font_);
@@ -77,7 +80,7 @@ void XYPlotLegend::paint(QPainter& p, const QRectF& area) const {
         const double x = area.left() + kPad + col * (colWidth + kColumnGap);
         double y = area.top() + kPad;
         p.setFont(headerFont_);
-        p.setPen(QColor(0, 255, 255));
+        p.setPen(colours.legendHeader);
         p.drawText(QRectF(x, y, colWidth, header), Qt::AlignLeft | Qt::AlignTop, kChannelHeader);
         if (showValues_) {
             p.drawText(QRectF(x, y, colWidth, header), Qt::AlignRight | Qt::AlignTop, kValueHeader);
@@ -92,7 +95,7 @@ void XYPlotLegend::paint(QPainter& p, const QRectF& area) const {
             if (!e.shown) marker.setAlpha(70);
             p.setPen(QPen(marker, 2.0));
             p.drawLine(QPointF(x, mid), QPointF(x + kMarker, mid));
-            p.setPen(e.shown ? QColor(255, 255, 255) : QColor(120, 120, 128));
+            p.setPen(e.shown ? colours.legendText : colours.legendHiddenText);
             const QRectF text(x + kMarker + kGap, y, colWidth - kMarker - kGap, row);
             p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, e.title);
             if (showValues_) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+#include "instruments/xy_plot/xy_plot_theme.h"
+
 class QPainter;
 
 // The legend of an XYPlot: a compact table of the channels listed in it, with a value column
@@ -28,7 +30,8 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     // The size the legend takes when given at most maxHeight pixels of height.
     QSizeF boxSize(double maxHeight) const;
-    void paint(QPainter& painter, const QRectF& area) const;
+    // The entries' colours are drawn as given; the box and the text in the theme's.
+    void paint(QPainter& painter, const QRectF& area, XYPlotTheme theme = XYPlotTheme::Dark) const;
     // The entry whose row holds a point given relative to the legend's top left, when it takes
     // the given size; -1 for none (the headers, the margins).
     int entryAt(const QPointF& point, const QSizeF& area) const;

@@ -20,9 +20,6 @@ constexpr double kLevelWidth = 2.0;
 // Between a label's text and its box, and between the box and its line.
 constexpr double kLabelPad = 3.0;
 constexpr double kLabelGap = 2.0;
-// Labels sit on the grid and the traces: a dark box under them keeps them readable.
-const QColor kLabelBacking(0, 0, 0, 170);
-
 bool overlapsAny(const QRectF& box, const std::vector<QRectF>& taken) {
     const QRectF spaced = box.adjusted(-kLabelGap, 0, kLabelGap, 0);
     return std::any_of(taken.begin(), taken.end(),
@@ -181,7 +178,7 @@ std::vector<XYPlotMarkShape> XYPlotMarkPainter::rays(const std::vector<XYPlotRay
 void XYPlotMarkPainter::paint(QPainter& painter, const std::vector<XYPlotLevel>& levels,
                               const std::vector<XYPlotMarker>& markers,
                               const std::vector<XYPlotRay>& rays,
-                              const std::vector<QRectF>& keepClear) const {
+                              const std::vector<QRectF>& keepClear, XYPlotTheme theme) const {
     const std::vector<XYPlotMarkShape> levelShapes = this->levels(levels);
     const std::vector<XYPlotMarkShape> rayShapes = this->rays(rays);
     const std::vector<XYPlotMarkShape> markerShapes = this->markers(markers, keepClear);
@@ -193,15 +190,15 @@ void XYPlotMarkPainter::paint(QPainter& painter, const std::vector<XYPlotLevel>&
     p.setBrush(Qt::NoBrush);
     // Few lines, so pens of a real width, which scale with a picture, cost nothing worth saving.
     for (const XYPlotMarkShape& s : levelShapes) {
-        p.setPen(QPen(s.color, kLevelWidth, Qt::DashLine, Qt::FlatCap));
+        p.setPen(QPen(readableColour(s.color, theme), kLevelWidth, Qt::DashLine, Qt::FlatCap));
         p.drawLine(s.line);
     }
     for (const XYPlotMarkShape& s : rayShapes) {
-        p.setPen(QPen(s.color, kRayWidth, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(readableColour(s.color, theme), kRayWidth, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(s.line);
     }
     for (const XYPlotMarkShape& s : markerShapes) {
-        p.setPen(QPen(s.color, kMarkerWidth, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(readableColour(s.color, theme), kMarkerWidth, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(s.line);
     }
     // The labels over every line, so that no other mark's line runs through one.
@@ -209,8 +206,10 @@ void XYPlotMarkPainter::paint(QPainter& painter, const std::vector<XYPlotLevel>&
     for (const auto* shapes : {&levelShapes, &rayShapes, &markerShapes}) {
         for (const XYPlotMarkShape& s : *shapes) {
             if (s.labelBox.isEmpty()) continue;
-            p.fillRect(s.labelBox, kLabelBacking);
-            p.setPen(s.color);
+            // Labels sit on the grid and the traces: a box of the background's colour under
+            // them keeps them readable.
+            p.fillRect(s.labelBox, overlayColours(theme).markLabelBacking);
+            p.setPen(readableColour(s.color, theme));
             p.drawText(s.labelBox, Qt::AlignCenter, s.label);
         }
     }

@@ -8,6 +8,7 @@
 
 #include "instruments/xy_plot/xy_plot_axis.h"
 #include "instruments/xy_plot/xy_plot_marks.h"
+#include "instruments/xy_plot/xy_plot_theme.h"
 
 class QPainter;
 
@@ -36,10 +37,11 @@ public:
     // Only the rays that cross the plot, in the owner's order.
     std::vector<XYPlotMarkShape> rays(const std::vector<XYPlotRay>& rays) const;
 
-    // The levels under the rays under the markers, all within the plot area.
+    // The levels under the rays under the markers, all within the plot area; in the light theme
+    // each in its colour darkened as far as its label needs to read on white (readableColour).
     void paint(QPainter& painter, const std::vector<XYPlotLevel>& levels,
                const std::vector<XYPlotMarker>& markers, const std::vector<XYPlotRay>& rays,
-               const std::vector<QRectF>& keepClear) const;
+               const std::vector<QRectF>& keepClear, XYPlotTheme theme = XYPlotTheme::Dark) const;
 
 private:
     QPointF toPixels(const QPointF& value) const;

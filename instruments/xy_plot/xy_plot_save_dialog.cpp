@@ -1,6 +1,8 @@
 #include "instruments/xy_plot/xy_plot_save_dialog.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QStringList>
 #include <array>
@@ -21,6 +23,8 @@ constexpr std::array kFormats{
            QT_TRANSLATE_NOOP("XYPlotSaveDialog", "PNG image, twice the screen's pixels (*.png)")},
     Format{XYPlotFileFormat::Svg, "svg",
            QT_TRANSLATE_NOOP("XYPlotSaveDialog", "SVG drawing (*.svg)")},
+    Format{XYPlotFileFormat::Pdf, "pdf",
+           QT_TRANSLATE_NOOP("XYPlotSaveDialog", "PDF document, for printing (*.pdf)")},
     Format{XYPlotFileFormat::Csv, "csv", QT_TRANSLATE_NOOP("XYPlotSaveDialog", "CSV data (*.csv)")},
 };
 
@@ -37,7 +41,7 @@ std::optional<XYPlotFileFormat> fileFormatOf(const QString& fileName) {
 void refuseFileFormat(QWidget* parent, const QString& fileName) {
     QMessageBox box(QMessageBox::Warning, XYPlotSaveDialog::tr("Save chart"),
                     XYPlotSaveDialog::tr("The chart is not saved as \"%1\": its name must end in "
-                                         ".png, .svg or .csv.")
+                                         ".png, .svg, .pdf or .csv.")
                         .arg(printableText(QFileInfo(fileName).fileName())),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("refusedFormatBox"));
@@ -58,6 +62,18 @@ XYPlotSaveDialog::XYPlotSaveDialog(QWidget* parent, const QString& suggestedName
     setNameFilters(filters);
     setDefaultSuffix(QStringLiteral("png"));
     selectFile(suggestedName + QStringLiteral(".png"));
+
+    lightBox_ = new QCheckBox(tr("Light background for printing"), this);
+    lightBox_->setObjectName(QStringLiteral("lightThemeBox"));
+    lightBox_->setToolTip(
+        tr("White background, dark text and traces in colours that read on "
+           "paper; the chart on screen stays as it is."));
+    // Qt's own dialog lays itself out on a grid: the box goes on a row of its own below it.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(lightBox_, grid->rowCount(), 0, 1, grid->columnCount());
+    // Data has no background.
+    connect(this, &QFileDialog::filterSelected, this,
+            [this] { lightBox_->setEnabled(chosenFilter() != XYPlotFileFormat::Csv); });
 }
 
 XYPlotFileFormat XYPlotSaveDialog::chosenFilter() const {
@@ -86,4 +102,8 @@ QString XYPlotSaveDialog::fileName() const {
 
 XYPlotFileFormat XYPlotSaveDialog::format() const {
     return fileFormatOf(fileName()).value_or(chosenFilter());
+}
+
+XYPlotTheme XYPlotSaveDialog::theme() const {
+    return lightBox_->isChecked() ? XYPlotTheme::Light : XYPlotTheme::Dark;
 }

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "instruments/pixel_font.h"
+#include "instruments/xy_plot/xy_plot_style.h"
 
 namespace {
 
@@ -137,6 +138,11 @@ void XYPlotView::setZoomBoxMode(bool on) {
 
 void XYPlotView::setExporting(bool exporting) {
     exporting_ = exporting;
+    viewport()->update();
+}
+
+void XYPlotView::setTheme(XYPlotTheme theme) {
+    theme_ = theme;
     viewport()->update();
 }
 
@@ -321,9 +327,9 @@ void XYPlotView::drawForeground(QPainter* painter, const QRectF& rect) {
         }
     }
     if (!markers_.empty() || !rays_.empty() || !levels_.empty())
-        markPainter().paint(p, levels_, markers_, rays_, markLabelsKeepClear());
+        markPainter().paint(p, levels_, markers_, rays_, markLabelsKeepClear(), theme_);
     if (legendShown_ && !legend_.isEmpty())
-        legend_.paint(p, mapToScene(legendRect().toRect()).boundingRect());
+        legend_.paint(p, mapToScene(legendRect().toRect()).boundingRect(), theme_);
     if (cursorShown_) paintCursor(p);
     const QRectF plot = chart()->plotArea();
     if (!status_.isEmpty() && !exporting_) {
@@ -371,7 +377,7 @@ double XYPlotView::cursorPixel() const {
 
 std::vector<std::pair<QString, QColor>> XYPlotView::readoutLines() const {
     // The x value, then the readings the legend does not already show.
-    std::vector<std::pair<QString, QColor>> lines{{cursorXText_, QColor(90, 200, 255)}};
+    std::vector<std::pair<QString, QColor>> lines{{cursorXText_, overlayColours(theme_).cursor}};
     for (const Reading& r : readings_) {
         lines.emplace_back(r.title.isEmpty() ? r.value : r.title + QStringLiteral(": ") + r.value,
                            r.color);
@@ -404,16 +410,17 @@ void XYPlotView::paintCursor(QPainter& p) const {
     const QRectF plot = chart()->plotArea();
     const double px = cursorPixel();
     if (std::isnan(px)) return;
+    const XYPlotOverlayColours& colours = overlayColours(theme_);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(QColor(90, 200, 255), 1.0));
+    p.setPen(QPen(colours.cursor, 1.0));
     p.drawLine(QPointF(std::round(px), plot.top()), QPointF(std::round(px), plot.bottom()));
     p.setRenderHint(QPainter::Antialiasing, true);
 
     p.setFont(tahoma(false));
     const QFontMetricsF fm(p.font());
     const QRectF box = readoutRect();
-    p.setPen(QPen(QColor(90, 200, 255), 1.0));
-    p.setBrush(QColor(0, 0, 0, 210));
+    p.setPen(QPen(colours.cursor, 1.0));
+    p.setBrush(colours.readoutFill);
     p.drawRect(box);
     double y = box.top() + 2;
     for (const auto& l : readoutLines()) {

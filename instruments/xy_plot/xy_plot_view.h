@@ -10,6 +10,7 @@
 #include "instruments/xy_plot/xy_plot_marks.h"
 #include "instruments/xy_plot/xy_plot_polar_grid.h"
 #include "instruments/xy_plot/xy_plot_polar_painter.h"
+#include "instruments/xy_plot/xy_plot_theme.h"
 
 // The chart view of an XYPlot. On top of what Qt Charts draws it paints the owner's marks, the
 // legend, the data cursor with its readout, the zoom box while it is dragged and a status tag;
@@ -64,6 +65,8 @@ public:
 
     // While on, only the measurement is painted: no focus mark, no status tag. For pictures.
     void setExporting(bool exporting);
+    // The colours of the legend, the cursor's readout and the marks.
+    void setTheme(XYPlotTheme theme);
     // Where the status tag and the cursor's readout box stand, in view pixels; empty when not
     // shown. The two never overlap.
     QRectF statusRect() const;
@@ -122,6 +125,7 @@ private:
     std::vector<Reading> readings_;
     QString status_;
     bool exporting_ = false;
+    XYPlotTheme theme_ = XYPlotTheme::Dark;
     // Wheel turns in eighths of a degree, kept until they make a whole notch (fine-grained
     // wheels and touchpads send less).
     int wheelAngle_ = 0;

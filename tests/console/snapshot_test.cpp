@@ -131,6 +131,49 @@ INSTANTIATE_TEST_SUITE_P(
                       PlotCase{ConsolePicture::Subject::Polar, 64, 64, "Faisceau résultant"},
                       PlotCase{ConsolePicture::Subject::Beams, 64, 300, "Beamforming FFT"}));
 
+// The light theme draws the charts on white, in the window and alone; the window around them
+// keeps its look, and the charts go back to the screen's look afterwards.
+TEST(ConsoleSnapshot, LightThemeDrawsTheChartsOnWhite) {
+    const QImage dark = imageOf(renderConsolePicture(snapshotRequest()));
+    ConsolePicture request = snapshotRequest();
+    request.theme = ConsolePicture::Theme::Light;
+    const QImage light = imageOf(renderConsolePicture(request));
+    ASSERT_EQ(light.size(), dark.size());
+    const auto whiteShare = [](const QImage& image) {
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                white += image.pixelColor(x, y) == QColor(Qt::white);
+        }
+        return double(white) / (image.width() * image.height());
+    };
+    EXPECT_GT(whiteShare(light), whiteShare(dark) + 0.2);
+    EXPECT_EQ(light.pixelColor(2, light.height() - 2), dark.pixelColor(2, dark.height() - 2))
+        << "the window's own panel";
+    EXPECT_EQ(imageOf(renderConsolePicture(snapshotRequest())), dark);
+
+    request.subject = ConsolePicture::Subject::Polar;
+    request.width = 400;
+    request.height = 400;
+    const QImage polar = imageOf(renderConsolePicture(request));
+    EXPECT_EQ(polar.pixelColor(3, 3), QColor(Qt::white));
+    EXPECT_GT(whiteShare(polar), 0.5);
+}
+
+// The whole window as a one-page PDF, or refused as SVG with a reason and no bytes.
+TEST(ConsoleSnapshot, WindowIsDrawnAsPdfButNotAsSvg) {
+    ConsolePicture request = snapshotRequest();
+    request.format = ConsolePicture::Format::Pdf;
+    const PictureOutcome pdf = renderConsolePicture(request);
+    ASSERT_EQ(pdf.failure, "");
+    EXPECT_TRUE(pdf.bytes.starts_with("%PDF-"));
+    EXPECT_NE(pdf.bytes.find("/MediaBox [0 0 "), std::string::npos);
+    request.format = ConsolePicture::Format::Svg;
+    const PictureOutcome svg = renderConsolePicture(request);
+    EXPECT_NE(svg.failure.find("SVG"), std::string::npos) << svg.failure;
+    EXPECT_TRUE(svg.bytes.empty());
+}
+
 TEST(ConsoleExecutable, StartsAndPaintsItsWindow) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -527,7 +527,7 @@ TEST_P(XYPlotSave, WritesTheFormatTheNameOrFilterAsksFor) {
     QObject scope;
     answerNextModal<QFileDialog>(scope, [&](QFileDialog* dialog) {
         const QStringList filters = dialog->nameFilters();
-        ASSERT_EQ(filters.size(), 3);
+        ASSERT_EQ(filters.size(), 4);
         dialog->selectNameFilter(filters[static_cast<int>(c.filter)]);
         dialog->selectFile(dir.filePath(c.typed));
         // Through QDialog: the file dialog's own accept, which checks the name, is protected.
@@ -545,6 +545,9 @@ TEST_P(XYPlotSave, WritesTheFormatTheNameOrFilterAsksFor) {
         case XYPlotFileFormat::Svg:
             EXPECT_TRUE(QSvgRenderer(written).isValid());
             break;
+        case XYPlotFileFormat::Pdf:
+            EXPECT_TRUE(bytesOf(written).startsWith("%PDF-"));
+            break;
         case XYPlotFileFormat::Csv:
             EXPECT_TRUE(bytesOf(written).startsWith("x,")) << "the beams share their abscissae";
             break;
@@ -556,6 +559,8 @@ INSTANTIATE_TEST_SUITE_P(Names, XYPlotSave,
                          ::testing::Values(SaveCase{"beams", F::Png, "beams.png", F::Png},
                                            SaveCase{"beams", F::Svg, "beams.svg", F::Svg},
                                            SaveCase{"beams", F::Csv, "beams.csv", F::Csv},
+                                           SaveCase{"beams", F::Pdf, "beams.pdf", F::Pdf},
+                                           SaveCase{"beams.PDF", F::Png, "beams.PDF", F::Pdf},
                                            SaveCase{"beams.csv", F::Png, "beams.csv", F::Csv},
                                            SaveCase{"beams.SVG", F::Csv, "beams.SVG", F::Svg},
                                            SaveCase{"beams.png", F::Svg, "beams.png", F::Png}));
@@ -670,7 +675,7 @@ TEST_P(XYPlotSaveFailure, LeavesWhatIsNotARegularFileAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, XYPlotSaveFailure,
-                         ::testing::Values("chart.png", "chart.svg", "chart.csv"));
+                         ::testing::Values("chart.png", "chart.svg", "chart.pdf", "chart.csv"));
 
 class XYPlotBoxQuoting : public XYPlotTest,
                          public ::testing::WithParamInterface<UnrulyCharacter> {};
@@ -707,7 +712,7 @@ TEST_P(XYPlotBoxQuoting, RefusedFormatEscapesTheName) {
     EXPECT_FALSE(answer.saved);
     EXPECT_EQ(answer.text.toStdString(),
               QStringLiteral("The chart is not saved as \"beams%1.jpg\": its name must end in "
-                             ".png, .svg or .csv.")
+                             ".png, .svg, .pdf or .csv.")
                   .arg(c.escaped)
                   .toStdString());
     EXPECT_EQ(answer.format, Qt::PlainText);

@@ -72,7 +72,8 @@ protected:
     }
 
     // Every file the run saved reads back whole, in the format its extension names: a CSV to its
-    // last line, an SVG to its closing tag, a PNG as an image. Nothing else was written.
+    // last line, an SVG to its closing tag, a PDF to its end-of-file mark, a PNG as an image.
+    // Nothing else was written.
     void expectSavedFilesWhole() {
         for (const QFileInfo& file : QDir(folder.path()).entryInfoList(QDir::Files)) {
             QFile saved(file.absoluteFilePath());
@@ -83,6 +84,9 @@ protected:
                 EXPECT_TRUE(bytes.endsWith('\n')) << file.fileName().toStdString();
             } else if (suffix == "svg") {
                 EXPECT_TRUE(bytes.trimmed().endsWith("</svg>")) << file.fileName().toStdString();
+            } else if (suffix == "pdf") {
+                EXPECT_TRUE(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"))
+                    << file.fileName().toStdString();
             } else {
                 EXPECT_EQ(suffix, "png") << file.fileName().toStdString();
                 EXPECT_FALSE(QImage::fromData(bytes, "PNG").isNull())

@@ -107,8 +107,53 @@ INSTANTIATE_TEST_SUITE_P(
                  64,
                  8192,
                  false},
+        PlotCase{{"plot", "envelope", "e.Pdf"}, Chart::Envelope, Format::Pdf, 1600, 1000, false},
         // A name is taken as its bytes: not UTF-8 is no reason to refuse it.
         PlotCase{{"plot", "beams", "caf\xe9.png"}, Chart::Beams, Format::Png, 1600, 1000, false}));
+
+using Theme = ToolRequest::PictureTheme;
+using Language = ToolRequest::Language;
+
+struct LookCase {
+    Args args;
+    Format format;
+    Theme theme;
+    Language language;
+};
+
+class PictureLooks : public ::testing::TestWithParam<LookCase> {};
+
+// The pictures' theme and language, each as given wherever it stands, the last one winning;
+// dark and French unless asked.
+TEST_P(PictureLooks, ReadThemeLanguageAndFormat) {
+    const LookCase& c = GetParam();
+    const auto o = parseCommandLine(c.args);
+    ASSERT_EQ(o.kind, Kind::Run) << o.error;
+    EXPECT_EQ(o.request.format, c.format);
+    EXPECT_EQ(o.request.theme, c.theme);
+    EXPECT_EQ(o.request.language, c.language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PictureLooks,
+    ::testing::Values(
+        LookCase{{"plot", "beams", "b.png"}, Format::Png, Theme::Dark, Language::French},
+        LookCase{{"plot", "beams", "b.pdf", "--theme", "light"},
+                 Format::Pdf,
+                 Theme::Light,
+                 Language::French},
+        LookCase{{"plot", "polar", "p.svg", "--lang=en", "--theme=dark"},
+                 Format::Svg,
+                 Theme::Dark,
+                 Language::English},
+        LookCase{{"snapshot", "w.PDF", "--lang", "en", "--theme", "light", "--lang", "fr"},
+                 Format::Pdf,
+                 Theme::Light,
+                 Language::French},
+        LookCase{{"snapshot", "w.png", "--theme", "light", "--scale", "2", "--theme", "dark"},
+                 Format::Png,
+                 Theme::Dark,
+                 Language::French}));
 
 TEST(CommandLine, HelpAndVersionWinAnywhere) {
     EXPECT_EQ(parseCommandLine({"--help"}).kind, Kind::Help);
@@ -230,6 +275,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"scan", "--polar-grid"}, "--polar-grid applies to plot and snapshot"},
         RefusalCase{{"plot", "beams", "b.png", "--polar-grid"}, "not to beams or envelope"},
         RefusalCase{{"snapshot", "a.png", "--full=2"}, "'2' for --full"},
+        // The pictures' looks: values they do not know, commands that draw nothing, formats a
+        // picture is not written in.
+        RefusalCase{{"plot", "beams", "a.pdf", "--theme", "blue"}, "'blue' for --theme"},
+        RefusalCase{{"snapshot", "a.png", "--theme=Light"}, "'Light' for --theme"},
+        RefusalCase{{"snapshot", "a.png", "--theme"}, "--theme needs a value"},
+        RefusalCase{{"plot", "beams", "a.png", "--lang", "de"}, "'de' for --lang"},
+        RefusalCase{{"snapshot", "a.pdf", "--lang="}, "'' for --lang"},
+        RefusalCase{{"manual", "--theme", "light"}, "--theme applies to plot and snapshot"},
+        RefusalCase{{"table", "scan", "--lang", "en"}, "--lang applies to plot and snapshot"},
+        RefusalCase{{"plot", "beams", "a.ps"}, "'a.ps'"},
+        RefusalCase{{"snapshot", "a.svg", "--theme", "light"}, "'a.svg'"},
         // Right-to-left override: unescaped, "gnp.exe" would display as "exe.png".
         RefusalCase{{"manual", "--x\u202egnp.exe"}, "'--x\\u202egnp.exe'"}));
 

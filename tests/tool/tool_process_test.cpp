@@ -8,8 +8,10 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <utility>
 
@@ -185,6 +187,144 @@ TEST(BeamformProgram, PlotDrawsOneChartAtTheAskedSize) {
         }
     }
     EXPECT_EQ(folder.files(), 3u) << "nothing but the pictures";
+}
+
+// A picture as pdftoppm draws it: width, height and RGB bytes of a PPM, read back.
+struct Raster {
+    int width = 0, height = 0;
+    std::string rgb;
+
+    // How many pixels lie within a few levels of a colour 0xRRGGBB, in each channel.
+    long near(unsigned colour, int tolerance = 40) const {
+        long count = 0;
+        for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
+            bool close = true;
+            for (int c = 0; c < 3; ++c) {
+                const int want = int((colour >> (16 - 8 * c)) & 0xFF);
+                close = close &&
+                        std::abs(int(static_cast<unsigned char>(rgb[i + c])) - want) <= tolerance;
+            }
+            count += close;
+        }
+        return count;
+    }
+    double share(unsigned colour, int tolerance) const {
+        return double(near(colour, tolerance)) / (double(width) * height);
+    }
+};
+
+bool havePoppler() {
+    return std::system(
+               "command -v pdftoppm >/dev/null 2>&1 && "
+               "command -v pdfimages >/dev/null 2>&1") == 0;
+}
+
+// The PDF's first page drawn at 96 pixels an inch: a hairline drawn finer is washed out.
+Raster rasterOf(const std::filesystem::path& pdf) {
+    const std::filesystem::path ppm = pdf.string() + ".ppm";
+    const std::string command =
+        "pdftoppm -r 96 -singlefile '" + pdf.string() + "' > '" + ppm.string() + "' 2>/dev/null";
+    Raster raster;
+    if (std::system(command.c_str()) != 0) return raster;
+    std::istringstream in(contentsOf(ppm));
+    std::filesystem::remove(ppm);
+    std::string magic;
+    int levels = 0;
+    in >> magic >> raster.width >> raster.height >> levels;
+    in.get();
+    if (magic != "P6" || levels != 255) return {};
+    raster.rgb.assign(std::istreambuf_iterator<char>(in), {});
+    return raster;
+}
+
+// What pdfimages finds in a PDF: a header of two lines, then one line per raster picture.
+long rasterPictures(const std::filesystem::path& pdf) {
+    const std::string command = "pdfimages -list '" + pdf.string() + "' 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string listed;
+    std::array<char, 4096> buf;
+    for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0;)
+        listed.append(buf.data(), n);
+    ::pclose(pipe);
+    return lineCount(listed) - 2;
+}
+
+// For print: PDF by the name, vectors only, the charts on white and the beams in their paper
+// colours; the screen's dark look otherwise.
+TEST(BeamformProgram, PdfPicturesAreVectorsAndLightOnPaper) {
+    if (!havePoppler()) GTEST_SKIP() << "poppler-utils (pdftoppm, pdfimages) is not installed";
+    Folder folder;
+    struct Case {
+        std::string args;  // %s: the file
+        const char* file;
+        bool light;
+    };
+    for (const Case& c : {Case{"plot beams %s --theme light", "beams.pdf", true},
+                          Case{"plot beams %s", "dark.pdf", false},
+                          Case{"snapshot %s --theme light --lang en", "window.PDF", true}}) {
+        SCOPED_TRACE(c.args);
+        const std::string file = (folder.path / c.file).string();
+        std::string args = c.args;
+        args.replace(args.find("%s"), 2, file);
+        const Result r = run(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string pdf = contentsOf(file);
+        EXPECT_TRUE(pdf.starts_with("%PDF-"));
+        EXPECT_NE(pdf.find("%%EOF", pdf.size() - 8), std::string::npos);
+        if (c.file == std::string("window.PDF")) continue;  // its pictures are the window's own
+        EXPECT_EQ(rasterPictures(file), 0) << "the chart is drawn in vectors";
+        const Raster page = rasterOf(file);
+        // 1600 x 1000 pixels at 96 an inch.
+        ASSERT_EQ(page.width, 1600);
+        ASSERT_EQ(page.height, 1000);
+        EXPECT_GT(page.share(0xFFFFFF, 2), c.light ? 0.6 : 0.0);
+        EXPECT_LT(page.share(0xFFFFFF, 2), c.light ? 1.0 : 0.05);
+        if (!c.light) continue;
+        // Beams 2, 3 and 6 in their paper colours, and the white beam 14 near black.
+        for (const unsigned beam : {0x8C8C00u, 0x3A9A00u, 0xE0307Fu, 0x202020u})
+            EXPECT_GT(page.near(beam, 20), 100) << std::hex << beam;
+        // Nothing left in the screen's pale yellow, which white would swallow.
+        EXPECT_LT(page.near(0xFFFF80u, 12), 20);
+    }
+    // The window on white where its charts stand: a good part of the page.
+    const Raster window = rasterOf(folder.path / "window.PDF");
+    ASSERT_GT(window.width, 1200);
+    EXPECT_GT(window.share(0xFFFFFF, 2), 0.2);
+    EXPECT_EQ(folder.files(), 3u);
+}
+
+// The console's words in the asked language: French by default, English with --lang en.
+TEST(BeamformProgram, PicturesSpeakTheAskedLanguage) {
+    Folder folder;
+    for (const auto& [lang, title] :
+         {std::pair{"", "<title>Faisceau résultant beamformer</title>"},
+          std::pair{"--lang fr", "<title>Faisceau résultant beamformer</title>"},
+          std::pair{"--lang en", "<title>Beamformer resultant beam</title>"}}) {
+        const std::string file = (folder.path / "envelope.svg").string();
+        const Result r = run("plot envelope " + file + " " + lang);
+        ASSERT_EQ(r.exitCode, 0) << lang << ": " << r.err;
+        EXPECT_NE(contentsOf(file).find(title), std::string::npos) << lang;
+    }
+}
+
+// A look or a format the tool does not know: one line naming it, exit 2, no file.
+TEST(BeamformProgram, BadLooksAreRefusedBeforeAnythingIsWritten) {
+    Folder folder;
+    for (const auto& [args, named] : {std::pair{"plot beams %s/x.pdf --theme blue", "'blue'"},
+                                      std::pair{"snapshot %s/x.png --lang de", "'de'"},
+                                      std::pair{"snapshot %s/x.svg --theme light", "x.svg'"},
+                                      std::pair{"plot polar %s/x.eps --lang en", "x.eps'"},
+                                      std::pair{"scan --theme light", "--theme"}}) {
+        std::string line = args;
+        if (const auto at = line.find("%s"); at != std::string::npos)
+            line.replace(at, 2, folder.path.string());
+        const Result r = run(line);
+        EXPECT_EQ(r.exitCode, 2) << line;
+        EXPECT_EQ(r.out, "") << line;
+        EXPECT_EQ(lineCount(r.err), 1) << line << ": " << r.err;
+        EXPECT_NE(r.err.find(named), std::string::npos) << line << ": " << r.err;
+    }
+    EXPECT_EQ(folder.files(), 0u);
 }
 
 // Headless whatever the environment says: a named display that does not exist, a Wayland one,

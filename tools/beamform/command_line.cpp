@@ -13,17 +13,19 @@ const char kUsageHead[] =
     "usage: beamform manual|scan [options] [--summary]\n"
     "       beamform table manual|scan [options] [--bins shown|all]\n"
     "       beamform plot beams|envelope|polar FILE [--scan] [--size WxH] [--markers]\n"
-    "                                              [--degrees] [--full] [--polar-grid] [options]\n"
+    "                                              [--degrees] [--full] [--polar-grid]\n"
+    "                                              [--theme T] [--lang L] [options]\n"
     "       beamform snapshot FILE [--scan] [--scale F] [--markers] [--degrees] [--full]\n"
-    "                                              [--polar-grid] [options]\n"
+    "                              [--polar-grid] [--theme T] [--lang L] [options]\n"
     "\n"
     "Runs the beamforming engine without a window.\n"
     "  manual, scan  print every point the three charts receive, as CSV (op,chart,channel,x,y),\n"
     "                cycle by cycle; or, with --summary, each shown beam's peak\n"
     "  table         print the levels after the last cycle, one row per bin:\n"
     "                bin,angle_deg,Faisceau1,faisceau2,...,faisceau16,envelope\n"
-    "  plot          draw one chart after one \"calcul\" (or scan ticks) to FILE, .png or .svg\n"
-    "  snapshot      draw the whole console to FILE, .png\n"
+    "  plot          draw one chart after one \"calcul\" (or scan ticks) to FILE, .png, .svg\n"
+    "                or .pdf\n"
+    "  snapshot      draw the whole console to FILE, .png or .pdf\n"
     "\n"
     "options:\n";
 
@@ -35,6 +37,9 @@ const char kUsageTail[] =
     "  --scan              plot, snapshot: K auto-adaptation ticks instead of one \"calcul\"\n"
     "  --size WxH          plot: picture size in pixels (default 1600x1000; 64..8192 each)\n"
     "  --scale F           snapshot: picture F times the window's size (0.25..4; default 1)\n"
+    "  --theme T           plot, snapshot: dark (the screen's; default) or light, the charts\n"
+    "                      on white for printing\n"
+    "  --lang L            plot, snapshot: the console's texts in fr (default) or en\n"
     "  --help              print this text\n"
     "  --version           print the version\n"
     "\n"
@@ -83,9 +88,11 @@ std::string extensionOf(const std::string& file) {
 ToolRequest::PictureFormat pictureFormat(const std::string& file, bool svgToo) {
     const std::string extension = extensionOf(file);
     if (extension == "png") return ToolRequest::PictureFormat::Png;
+    if (extension == "pdf") return ToolRequest::PictureFormat::Pdf;
     if (svgToo && extension == "svg") return ToolRequest::PictureFormat::Svg;
     throw Refusal{"unsupported picture format '" + file + "': expected a " +
-                  (svgToo ? std::string(".png or .svg") : std::string(".png")) + " file name"};
+                  (svgToo ? std::string(".png, .svg or .pdf") : std::string(".png or .pdf")) +
+                  " file name"};
 }
 
 // The FILE argument of plot and snapshot.
@@ -253,6 +260,23 @@ ToolRequest parse(const std::vector<std::string>& args) {
                               "' for --scale: expected a factor from 0.25 to 4"};
             }
             r.scale = *scale;
+        } else if (option == "--theme") {
+            only(option, r.command == Command::Plot || r.command == Command::Snapshot,
+                 "plot and snapshot");
+            const std::string v = value();
+            if (v != "dark" && v != "light") {
+                throw Refusal{"bad value '" + v + "' for --theme: expected dark or light"};
+            }
+            r.theme =
+                v == "light" ? ToolRequest::PictureTheme::Light : ToolRequest::PictureTheme::Dark;
+        } else if (option == "--lang") {
+            only(option, r.command == Command::Plot || r.command == Command::Snapshot,
+                 "plot and snapshot");
+            const std::string v = value();
+            if (v != "fr" && v != "en") {
+                throw Refusal{"bad value '" + v + "' for --lang: expected fr or en"};
+            }
+            r.language = v == "en" ? ToolRequest::Language::English : ToolRequest::Language::French;
         } else if (option == "--cycles") {
             const std::string v = value();
             const auto cycles = wholeNumber<long long>(v);

@@ -34,9 +34,22 @@ ConsolePicture pictureOf(const ToolRequest& request) {
     } else {
         picture.subject = Subject::Beams;
     }
-    picture.format = request.format == ToolRequest::PictureFormat::Svg
-                         ? ConsolePicture::Format::Svg
-                         : ConsolePicture::Format::Png;
+    switch (request.format) {
+        case ToolRequest::PictureFormat::Png:
+            picture.format = ConsolePicture::Format::Png;
+            break;
+        case ToolRequest::PictureFormat::Svg:
+            picture.format = ConsolePicture::Format::Svg;
+            break;
+        case ToolRequest::PictureFormat::Pdf:
+            picture.format = ConsolePicture::Format::Pdf;
+            break;
+    }
+    picture.theme = request.theme == ToolRequest::PictureTheme::Light ? ConsolePicture::Theme::Light
+                                                                      : ConsolePicture::Theme::Dark;
+    picture.language = request.language == ToolRequest::Language::English
+                           ? ConsolePicture::Language::English
+                           : ConsolePicture::Language::French;
     picture.setup = request.setup;
     picture.view = request.view;
     picture.scan = request.scan;

@@ -14,7 +14,9 @@ struct ToolRequest {
         Snapshot,  // snapshot FILE: the whole console as a picture
     };
     enum class PlotChart { Beams, Envelope, Polar };
-    enum class PictureFormat { Png, Svg };
+    enum class PictureFormat { Png, Svg, Pdf };
+    enum class PictureTheme { Dark, Light };
+    enum class Language { French, English };
 
     Command command = Command::Stream;
     bool scan = false;                   // scan cycles (auto-adaptation ticks) instead of "calcul"
@@ -28,4 +30,6 @@ struct ToolRequest {
     PictureFormat format = PictureFormat::Png;  // Plot, Snapshot: from the file's extension
     int width = 1600, height = 1000;            // Plot: --size WxH, pixels
     double scale = 1.0;                         // Snapshot: --scale F
+    PictureTheme theme = PictureTheme::Dark;    // Plot, Snapshot: --theme
+    Language language = Language::French;       // Plot, Snapshot: --lang
 };
