@@ -278,8 +278,9 @@ void TForm1::showTeachingView() {
     // Spokes every 10 degrees from broadside, on the x axis, to 90 degrees, on the y axis: the
     // directions in which the trace draws each bin's level.
     if (view.polarGrid != iXYPlot3->hasPolarGrid())
-        iXYPlot3->setPolarGrid(view.polarGrid ? std::optional<XYPlotPolarGrid>(XYPlotPolarGrid{})
-                                              : std::nullopt);
+        iXYPlot3->setPolarGrid(
+            view.polarGrid ? std::optional<XYPlotPolarGrid>(XYPlotPolarGrid{0.0, 90.0, 10.0})
+                           : std::nullopt);
     showKnobChoices();
 }
 

@@ -142,9 +142,19 @@ PictureOutcome chartPicture(XYPlot& plot, const ConsolePicture& request) {
     QSizeF shape = wanted / enlargement;
     shape *= std::max({1.0, smallest.width() / shape.width(), smallest.height() / shape.height()});
     plot.resize(int(std::ceil(shape.width())), int(std::ceil(shape.height())));
-    // The chart lays its axes and legend out on the events the resize posted.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    // The chart lays its axes and legend out on the events the resize posted. Equal scales (the
+    // polar grid) take a pass or two more to settle: new ranges relabel the axes, whose room
+    // changes the plot area, which the chart answers on events of the next pass. The chart
+    // bounds that chain itself; the passes here only need to outlast it.
+    int changes = 1;
+    const QMetaObject::Connection counting =
+        QObject::connect(&plot, &XYPlot::viewChanged, [&changes] { ++changes; });
+    for (int pass = 0; pass < 16 && changes > 0; ++pass) {
+        changes = 0;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    QObject::disconnect(counting);
     const QSize pixels(request.width, request.height);
     const XYPlotTheme theme = plotTheme(request.theme);
     switch (request.format) {

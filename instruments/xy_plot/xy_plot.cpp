@@ -210,9 +210,12 @@ void XYPlot::setPolarGrid(std::optional<XYPlotPolarGrid> grid) {
     if (hasPolarGrid() != grid.has_value()) {
         // The rings and spokes take the place of the axes' own grid, which comes back with
         // whatever it was.
-        if (grid) axesGridShown_ = xAxis_->axis()->isGridLineVisible();
-        xAxis_->axis()->setGridLineVisible(grid ? false : axesGridShown_);
-        yAxis_->axis()->setGridLineVisible(grid ? false : axesGridShown_);
+        if (grid) {
+            xGridShown_ = xAxis_->axis()->isGridLineVisible();
+            yGridShown_ = yAxis_->axis()->isGridLineVisible();
+        }
+        xAxis_->axis()->setGridLineVisible(grid ? false : xGridShown_);
+        yAxis_->axis()->setGridLineVisible(grid ? false : yGridShown_);
     }
     polarGrid_ = grid;
     view_->setPolarGrid(grid);
@@ -437,16 +440,19 @@ void XYPlot::setView(const View& view) {
     // Any change but a layout's own is a fresh start for the layouts that follow it.
     if (!inLayout_) equalisingLayouts_ = 0;
     wanted_ = view;
-    // Widened about its centre: a zoom keeps the middle of what was asked for in the middle.
-    const View shown = polarGrid_ ? equalScales(view, chart_->plotArea().size(),
-                                                QPointF(view.x.centre(), view.y.centre()))
-                                  : view;
+    const View shown = viewShownFor(view);
     xAxis_->setRange(shown.x);
     yAxis_->setRange(shown.y);
     updateZoomInButton();
     passRangeToView();
     refreshDecorations();
     emit viewChanged();
+}
+
+XYPlot::View XYPlot::viewShownFor(const View& view) const {
+    // Widened about its centre: a zoom keeps the middle of what was asked for in the middle.
+    if (!polarGrid_) return view;
+    return equalScales(view, chart_->plotArea().size(), QPointF(view.x.centre(), view.y.centre()));
 }
 
 XYPlot::View XYPlot::shownView() const {
@@ -479,19 +485,31 @@ void XYPlot::resume() {
 }
 
 void XYPlot::zoomIn() {
-    showZoomed(zoom_.zoomIn(shownView(), fullView()));
+    zoomBy([&](XYPlotZoom& zoom) { return zoom.zoomIn(shownView(), fullView()); });
 }
 
 void XYPlot::zoomOut() {
-    showZoomed(zoom_.zoomOut(shownView(), fullView()));
+    zoomBy([&](XYPlotZoom& zoom) { return zoom.zoomOut(shownView(), fullView()); });
 }
 
 void XYPlot::zoomTo(const QRectF& area) {
-    showZoomed(zoom_.zoomTo(area, shownView(), fullView()));
+    zoomBy([&](XYPlotZoom& zoom) { return zoom.zoomTo(area, shownView(), fullView()); });
 }
 
 void XYPlot::zoomAbout(const QPointF& value, int steps) {
-    showZoomed(zoom_.zoomAbout(value, steps, shownView(), fullView()));
+    zoomBy([&](XYPlotZoom& zoom) { return zoom.zoomAbout(value, steps, shownView(), fullView()); });
+}
+
+void XYPlot::zoomBy(const std::function<std::optional<View>(XYPlotZoom&)>& step) {
+    const XYPlotZoom before = zoom_;
+    const std::optional<View> view = step(zoom_);
+    // Under equal scales an axis at its limit makes the other's step come straight back: a
+    // step that shows nothing new is no step, or zoom out would need as many clicks for nothing.
+    if (view && polarGrid_ && viewShownFor(*view) == shownView()) {
+        zoom_ = before;
+        return;
+    }
+    showZoomed(view);
 }
 
 void XYPlot::zoomReset() {
@@ -509,7 +527,14 @@ void XYPlot::showZoomed(const std::optional<View>& view) {
 
 void XYPlot::updateZoomInButton() {
     if (toolbar_ == nullptr) return;
-    toolbar_->setEnabled(Button::ZoomIn, zoom_.canZoomIn(shownView(), fullView()));
+    bool can = zoom_.canZoomIn(shownView(), fullView());
+    if (can && polarGrid_) {
+        // Only if a step would show something new, as zoomBy decides.
+        XYPlotZoom probe = zoom_;
+        const std::optional<View> next = probe.zoomIn(shownView(), fullView());
+        can = next && viewShownFor(*next) != shownView();
+    }
+    toolbar_->setEnabled(Button::ZoomIn, can);
 }
 
 void XYPlot::setZoomBoxMode(bool on) {

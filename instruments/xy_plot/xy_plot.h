@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -237,6 +238,10 @@ private:
     void passRangeToView();
     // The view on the axes now.
     View shownView() const;
+    // What the axes show when asked for a view: the view itself, or widened for equal scales.
+    View viewShownFor(const View& view) const;
+    // Takes one zoom step on the zoom's history and shows its view, unless it shows nothing new.
+    void zoomBy(const std::function<std::optional<View>(XYPlotZoom&)>& step);
     // The view tracking would show now.
     View fullView() const;
     // With a polar graduation: from the origin out past the data's largest radius, with equal
@@ -288,7 +293,7 @@ private:
     int equalisingLayouts_ = 0;
     bool inLayout_ = false;
     // Whether the axes drew their grid before the polar one took its place.
-    bool axesGridShown_ = true;
+    bool xGridShown_ = true, yGridShown_ = true;
     // The channel behind each legend entry, in the legend's order.
     std::vector<int> legendChannels_;
     // Left and Right: live only while the cursor is on, so that they move nothing else.

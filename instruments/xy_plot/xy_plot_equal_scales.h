@@ -2,7 +2,6 @@
 
 #include <QPointF>
 #include <QSizeF>
-#include <optional>
 
 #include "instruments/xy_plot/xy_plot_polar_grid.h"
 #include "instruments/xy_plot/xy_plot_zoom.h"

@@ -65,8 +65,9 @@ double halfExtent(const QSizeF& size, const QPointF& direction) {
 
 // The nearest and farthest distances from the origin to the points of a view.
 std::pair<double, double> distancesOf(AxisSpan x, AxisSpan y) {
-    const double nx = std::clamp(0.0, x.min, x.max);
-    const double ny = std::clamp(0.0, y.min, y.max);
+    // Not std::clamp: a span whose ends came reversed must not be undefined behaviour.
+    const double nx = std::max(x.min, std::min(0.0, x.max));
+    const double ny = std::max(y.min, std::min(0.0, y.max));
     const double fx = std::max(std::abs(x.min), std::abs(x.max));
     const double fy = std::max(std::abs(y.min), std::abs(y.max));
     return {std::hypot(nx, ny), std::hypot(fx, fy)};
@@ -155,10 +156,12 @@ std::vector<XYPlotPolarSpoke> XYPlotPolarPainter::spokes(const XYPlotPolarGrid& 
             if (fromEnd + half > QLineF(from, to).length()) break;
             QRectF box(QPointF(), size);
             box.moveCenter(to - u * fromEnd);
-            box.moveLeft(
-                std::clamp(box.left(), plot_.left() + 1.0, plot_.right() - 1.0 - size.width()));
-            box.moveTop(
-                std::clamp(box.top(), plot_.top() + 1.0, plot_.bottom() - 1.0 - size.height()));
+            // Kept inside the plot; a plot smaller than the label fails the test below rather
+            // than giving std::clamp bounds the wrong way round.
+            box.moveLeft(std::max(plot_.left() + 1.0,
+                                  std::min(box.left(), plot_.right() - 1.0 - size.width())));
+            box.moveTop(std::max(plot_.top() + 1.0,
+                                 std::min(box.top(), plot_.bottom() - 1.0 - size.height())));
             if (plot_.contains(box) && !overlapsAny(box, taken)) {
                 spoke.labelBox = box;
                 taken.push_back(box);

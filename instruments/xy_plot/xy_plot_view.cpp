@@ -90,11 +90,18 @@ XYPlotPolarPainter XYPlotView::polarPainter() const {
 
 XYPlotPolarShapes XYPlotView::polarGridShapes() const {
     if (!polarGrid_) return {};
-    return polarPainter().shapes(*polarGrid_, markLabelsKeepClear());
+    return polarPainter().shapes(*polarGrid_, gridLabelsKeepClear());
 }
 
 XYPlotMarkPainter XYPlotView::markPainter() const {
     return XYPlotMarkPainter(chart()->plotArea(), {x0_, x1_}, {y0_, y1_});
+}
+
+std::vector<QRectF> XYPlotView::gridLabelsKeepClear() const {
+    std::vector<QRectF> boxes = markLabelsKeepClear();
+    for (const XYPlotMarkShape& ray : rayShapes())
+        if (!ray.labelBox.isEmpty()) boxes.push_back(ray.labelBox);
+    return boxes;
 }
 
 std::vector<QRectF> XYPlotView::markLabelsKeepClear() const {
@@ -323,7 +330,7 @@ void XYPlotView::drawForeground(QPainter* painter, const QRectF& rect) {
         const QList<QAbstractAxis*> axes = chart()->axes(Qt::Horizontal);
         if (!axes.isEmpty()) {
             polarPainter().paint(p, *polarGrid_, axes.front()->gridLinePen(),
-                                 axes.front()->labelsColor(), markLabelsKeepClear());
+                                 axes.front()->labelsColor(), gridLabelsKeepClear());
         }
     }
     if (!markers_.empty() || !rays_.empty() || !levels_.empty())

@@ -106,6 +106,9 @@ private:
     // What marker labels keep clear of: the status tag, where it stands on screen, so that
     // pictures, which leave the tag out, place them alike.
     std::vector<QRectF> markLabelsKeepClear() const;
+    // What the polar graduation's labels keep clear of besides: the rays' labels, which say
+    // more than a spoke's angle and are painted over the grid.
+    std::vector<QRectF> gridLabelsKeepClear() const;
     // The cursor's x in view pixels; NaN when it stands outside the plot.
     double cursorPixel() const;
     std::vector<std::pair<QString, QColor>> readoutLines() const;

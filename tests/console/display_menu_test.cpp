@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <memory>
 
 #include "engine/beamforming_engine.h"
 #include "instruments/xy_plot/chart_flush_watch.h"
@@ -272,10 +273,12 @@ TEST_F(DisplayMenu, WholeCurvesDrawEveryBinOfTheLastCycleAndTheFloor) {
     form.iKnob2->setPosition(30.0);
     form.iKnob1->setPosition(35.0);
     calculAndWait();
+    // The cycle's levels, kept apart: what is drawn must be these, not a computation anew.
+    const auto computed = std::make_unique<BeamformingEngine>(form.engine());
     // A slider moved after the cycle acts only at the next one, whole curves or not.
     form.ScrollBar1->setValue(-40);
     chooseAndWaitForCharts(form.courbescompletes1);
-    const BeamformingEngine& engine = form.engine();
+    const BeamformingEngine& engine = *computed;
     for (int beam = 0; beam < 16; ++beam) {
         const XYPlotChannel& channel = form.iXYPlot1->channel(beam);
         ASSERT_EQ(channel.count(), 512) << beam;

@@ -170,6 +170,9 @@ TEST_P(WholeCurves, ResendingGivesTheLastCycleAtTheDetailNowSet) {
         };
         RecordingPort ignored;
         cycle(*engine, first, ignored);
+        // The knobs turned since: the next scan's business, not the resent one's.
+        engine->selected = {13, 15, 14};
+        engine->active = {13, 15, 14};
         engine->traceDetail = then;
         RecordingPort resent;
         engine->resendLastCycle(resent);

@@ -537,6 +537,36 @@ TEST_F(XYPlotPolarTest, EveryZoomKeepsTheScalesEqual) {
 }
 
 // Tracking goes on: points further out widen the view from the origin, equal as before.
+// Under equal scales one axis reaches its deepest zoom before the other: from there a step would
+// come straight back. Every click the button allows shows something new, and as many zoom-out
+// clicks lead back to the whole view.
+TEST_F(XYPlotPolarTest, ZoomInToTheDeepestSavesOnlyStepsThatShowSomething) {
+    plot.setPolarGrid(XYPlotPolarGrid{});
+    plot.resize(900, 300);
+    fill({{0, 0}, {0.7, 0.05}, {0.4, 0.5}, {0.05, 0.7}});
+    settle();
+    QAbstractButton* in = button("zoomInButton");
+    int steps = 0;
+    for (; in->isEnabled() && steps < 200; ++steps) {
+        const auto before =
+            std::pair{plot.xAxisMax() - plot.xAxisMin(), plot.yAxisMax() - plot.yAxisMin()};
+        QTest::mouseClick(in, Qt::LeftButton);
+        settle();
+        const auto after =
+            std::pair{plot.xAxisMax() - plot.xAxisMin(), plot.yAxisMax() - plot.yAxisMin()};
+        ASSERT_NE(after, before) << "step " << steps << " showed nothing new";
+    }
+    ASSERT_LT(steps, 200) << "zoom in never stops";
+    ASSERT_GT(steps, 0);
+    QAbstractButton* out = button("zoomOutButton");
+    for (int step = 0; step < steps; ++step) {
+        ASSERT_TRUE(plot.isZoomed()) << "whole again after " << step << " of " << steps;
+        QTest::mouseClick(out, Qt::LeftButton);
+        settle();
+    }
+    EXPECT_FALSE(plot.isZoomed());
+}
+
 TEST_F(XYPlotPolarTest, TrackingFollowsTheDataOutwards) {
     plot.setPolarGrid(XYPlotPolarGrid{});
     fill(quadrantLobe());

@@ -178,6 +178,9 @@ TEST(CommandLine, TakesTheDisplayOptions) {
     EXPECT_TRUE(whole.wholeCurves);
     EXPECT_TRUE(whole.polarGrid);
     EXPECT_TRUE(view({"snapshot", "a.png", "--polar-grid", "--full=on"}).wholeCurves);
+    // Off asks for nothing a chart lacks: a script may say it of every chart.
+    EXPECT_FALSE(view({"plot", "beams", "b.png", "--polar-grid=off"}).polarGrid);
+    EXPECT_FALSE(view({"plot", "polar", "p.png", "--degrees=off"}).degrees);
     EXPECT_EQ(marked.selection, BeamSelection::Nearest);
     EXPECT_EQ(view({"snapshot", "a.png", "--markers", "--markers=off", "--degrees=on"}),
               (TeachingView{false, true, BeamSelection::Sector}));

@@ -206,12 +206,13 @@ ToolRequest parse(const std::vector<std::string>& args) {
                      "plot and snapshot");
             }
             // The polar chart has no x axis in bins to put degrees beside.
-            if (teaching.degrees && r.command == Command::Plot &&
+            // Only when on: --degrees=off asks for nothing the chart lacks.
+            if (teaching.degrees.value_or(false) && r.command == Command::Plot &&
                 r.chart == ToolRequest::PlotChart::Polar) {
                 throw Refusal{"--degrees applies to the beams and envelope charts, not to polar"};
             }
             // Rings and spokes need a plot whose x and y are one quantity.
-            if (teaching.polarGrid && r.command == Command::Plot &&
+            if (teaching.polarGrid.value_or(false) && r.command == Command::Plot &&
                 r.chart != ToolRequest::PlotChart::Polar) {
                 throw Refusal{"--polar-grid applies to the polar chart, not to beams or envelope"};
             }
