@@ -66,23 +66,24 @@ struct ChartLook {
 // Beam i of the engine is channel i, shown to the operator as number i + 1. Only the first
 // title is capitalised; the operators know the chart that way. On paper each beam keeps its
 // hue where it can, darkened until its line stands out on white (a contrast of 3:1 at least),
-// and two beams side by side in the legend stay clearly apart (CIEDE2000 15 at least): white
-// and silver, which would both turn grey, become near black and mid grey; the greens, the
-// blues and violet, close on paper, are moved apart in hue.
+// and two beams side by side in the legend stay clearly apart (CIEDE2000 15 at least), any two
+// at all apart enough to be told from each other (10 at least): white and silver, which would
+// both turn grey, become near black and mid grey; the yellows, the reds and the magentas,
+// which darkening brings together, are set apart in lightness.
 constexpr ChannelLook kBeamChannels[] = {
-    {"Channel[0]", QT_TRANSLATE_NOOP("ChartSetup", "Faisceau1"), 0xFF8080, 0xE83A3A, true},
+    {"Channel[0]", QT_TRANSLATE_NOOP("ChartSetup", "Faisceau1"), 0xFF8080, 0x903840, true},
     {"Channel[1]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau2"), 0xFFFF80, 0x8C8C00, true},
     {"Channel[2]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau3"), 0x80FF80, 0x3A9A00, true},
     {"Channel[3]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau4"), 0x00FF80, 0x008F6B, true},
     {"Channel[4]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau5"), 0x0080FF, 0x0075E8, true},
     {"Channel[5]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau6"), 0xFF80C0, 0xE0307F, true},
-    {"Channel[6]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau7"), 0xFF80FF, 0xD400D4, true},
+    {"Channel[6]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau7"), 0xFF80FF, 0xB800D8, true},
     {"Channel[7]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau8"), 0xFF0000, 0xE00000, true},
-    {"Channel[8]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau9"), 0xFFFF00, 0x8A8A00, true},
-    {"Channel[9]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau10"), 0xFF00FF, 0xC800C8, true},
+    {"Channel[8]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau9"), 0xFFFF00, 0x505808, true},
+    {"Channel[9]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau10"), 0xFF00FF, 0xB078B8, true},
     {"Channel[10]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau11"), 0xFF8000, 0xD06000, true},
     {"Channel[11]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau12"), 0x0000FF, 0x0000FF, true},
-    {"Channel[12]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau13"), 0x8000FF, 0xA020C0, true},
+    {"Channel[12]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau13"), 0x8000FF, 0x604888, true},
     {"Channel[13]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau14"), 0xFFFFFF, 0x202020, true},
     {"Channel[14]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau15"), 0xC0C0C0, 0x767676, true},
     {"Channel[15]", QT_TRANSLATE_NOOP("ChartSetup", "faisceau16"), 0x8080FF, 0x6A6AF0, true},

@@ -86,7 +86,8 @@ void paintWindow(TForm1& form, QPaintDevice& device, double scale, bool fillPage
                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
-// A page of the window's size times the scale, at 96 pixels an inch, drawn in vectors.
+// A page of the window's size times the scale, at 96 pixels an inch: its text and charts in
+// vectors, the controls' own pictures (lamps, knobs) as the images they are drawn from.
 std::string windowPdf(TForm1& form, double scale) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -109,10 +110,18 @@ std::string windowPdf(TForm1& form, double scale) {
 PictureOutcome snapshot(TForm1& form, const ConsolePicture& request) {
     if (request.format == ConsolePicture::Format::Svg)
         return {{}, "the whole window is drawn as PNG or PDF, not as SVG"};
-    // The charts in the theme asked for while the window is drawn, then as they were.
-    XYPlot* const charts[] = {form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
-    for (XYPlot* chart : charts)
-        chart->setTheme(plotTheme(request.theme));
+    // The charts in the theme asked for while the window is drawn, then as they were, whatever
+    // happens in between.
+    struct Restore {
+        XYPlot* chart;
+        XYPlotTheme shown;
+        ~Restore() { chart->setTheme(shown); }
+    };
+    const Restore restore[] = {{form.iXYPlot1, form.iXYPlot1->theme()},
+                               {form.iXYPlot2, form.iXYPlot2->theme()},
+                               {form.iXYPlot3, form.iXYPlot3->theme()}};
+    for (const Restore& chart : restore)
+        chart.chart->setTheme(plotTheme(request.theme));
     PictureOutcome outcome;
     if (request.format == ConsolePicture::Format::Pdf) {
         outcome = encoded(windowPdf(form, request.scale));
@@ -122,8 +131,6 @@ PictureOutcome snapshot(TForm1& form, const ConsolePicture& request) {
         paintWindow(form, image, request.scale);
         outcome = encoded(pngBytes(image));
     }
-    for (XYPlot* chart : charts)
-        chart->setTheme(XYPlotTheme::Dark);
     return outcome;
 }
 

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         const MeasuredZoom measured =
             measureZoomToFit(argc, argv, options.geometry, TForm1::plannedDesignSize());
         // What Qt said while measuring, it says again in the run that follows.
-        std::cerr << restartAs(measured.program, argumentsAtZoom(given, measured.zoom)) << '\n';
+        std::cerr << restartAs(measured, argumentsAtZoom(given, measured.zoom)) << '\n';
         return 1;
     }
     BeamformerApplication application(argc, argv);

@@ -8,12 +8,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 #include "console/window_placement.h"
 #include "io/printable_text.h"
 
 MeasuredZoom measureZoomToFit(int argc, char** argv, const WindowGeometry& asked, QSize design) {
+    MeasuredZoom measured;
+    for (const char* name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
+        if (const char* value = std::getenv(name)) measured.launchTokens.emplace_back(name, value);
+    }
     // Qt takes its options out of the arguments it is given; the console needs them again.
     std::vector<std::string> copies(argv, argv + argc);
     std::vector<char*> pointers;
@@ -23,7 +28,6 @@ MeasuredZoom measureZoomToFit(int argc, char** argv, const WindowGeometry& asked
     int count = argc;
     const QGuiApplication probe(count, pointers.data());
 
-    MeasuredZoom measured;
     measured.program = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     QScreen* const primary = QGuiApplication::primaryScreen();
     if (primary == nullptr) return measured;
@@ -45,7 +49,10 @@ std::vector<std::string> argumentsAtZoom(const std::vector<std::string>& given, 
     return arguments;
 }
 
-std::string restartAs(const std::string& program, const std::vector<std::string>& arguments) {
+std::string restartAs(const MeasuredZoom& measured, const std::vector<std::string>& arguments) {
+    for (const auto& [name, value] : measured.launchTokens)
+        setenv(name.c_str(), value.c_str(), 1);
+    const std::string& program = measured.program;
     std::vector<std::string> copies = arguments;
     std::vector<char*> pointers;
     for (std::string& copy : copies)

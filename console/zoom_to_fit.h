@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/window_geometry.h"
@@ -20,6 +21,11 @@
 struct MeasuredZoom {
     double zoom = 1.0;
     std::string program;  // this program's file, to start again
+    // The launcher's start-up tokens (DESKTOP_STARTUP_ID, XDG_ACTIVATION_TOKEN) as the process
+    // got them: Qt takes them out of the environment when it connects to the display, and the
+    // measuring run shows no window to spend them on. The run that does must have them, or the
+    // launcher's "starting" feedback waits for its time-out and the window may open behind.
+    std::vector<std::pair<std::string, std::string>> launchTokens;
 };
 
 // Measures with a short-lived application object over a copy of the arguments, so that Qt's own
@@ -34,4 +40,5 @@ std::vector<std::string> argumentsAtZoom(const std::vector<std::string>& given, 
 
 // Replaces this process by `program` run with `arguments` (the first is its name). Returns only
 // if that failed, with the line that says why.
-std::string restartAs(const std::string& program, const std::vector<std::string>& arguments);
+// The launch tokens are put back into the environment first.
+std::string restartAs(const MeasuredZoom& measured, const std::vector<std::string>& arguments);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -78,8 +79,12 @@ QByteArray XYPlotExport::pdfPicture(const QSize& size, XYPlotTheme theme) {
                                   QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(96);
-        paintPicture(pdf, theme, qreal(pdf.width()) / screen.width(),
-                     qreal(pdf.height()) / screen.height());
+        // Scaled to the page as it was made, not to pdf.width(): the page is rounded to whole
+        // points and the device to whole pixels, which would leave a strip of the page bare.
+        const QRectF page = pdf.pageLayout().fullRect(QPageLayout::Point);
+        constexpr qreal kPixelsPerPoint = 96.0 / 72.0;
+        paintPicture(pdf, theme, page.width() * kPixelsPerPoint / screen.width(),
+                     page.height() * kPixelsPerPoint / screen.height());
     }
     return buffer.data();
 }
@@ -88,7 +93,16 @@ void XYPlotExport::paintPicture(QPaintDevice& device, XYPlotTheme theme, qreal s
                                 qreal scaleY) {
     XYPlotView& view = *plot_.view_;
     const QRect area(QPoint(0, 0), view.viewport()->size());
-    const XYPlotTheme shown = plot_.theme();
+    // Whatever happens while drawing, the screen gets its own look back.
+    struct Restore {
+        XYPlot& plot;
+        XYPlotView& view;
+        XYPlotTheme shown;
+        ~Restore() {
+            view.setExporting(false);
+            plot.setTheme(shown);
+        }
+    } restore{plot_, view, plot_.theme()};
     plot_.setTheme(theme);
     view.setExporting(true);
     QPainter painter(&device);
@@ -98,8 +112,6 @@ void XYPlotExport::paintPicture(QPaintDevice& device, XYPlotTheme theme, qreal s
     painter.fillRect(area, plot_.chart_->backgroundBrush().color());
     view.render(&painter, QRectF(area), area);
     painter.end();
-    view.setExporting(false);
-    plot_.setTheme(shown);
 }
 
 void XYPlotExport::writeCsv(const XYPlot& plot, QIODevice& device) {

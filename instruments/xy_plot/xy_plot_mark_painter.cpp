@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "instruments/xy_plot/xy_plot_clip.h"
 #include "instruments/xy_plot/xy_plot_style.h"
 
 namespace {
@@ -24,22 +25,6 @@ bool overlapsAny(const QRectF& box, const std::vector<QRectF>& taken) {
     const QRectF spaced = box.adjusted(-kLabelGap, 0, kLabelGap, 0);
     return std::any_of(taken.begin(), taken.end(),
                        [&](const QRectF& other) { return spaced.intersects(other); });
-}
-
-// Narrows [enter, leave], the stretch of a ray's parameter, to where its coordinate o + t d
-// lies within span; false when it never does.
-bool clipTo(double o, double d, AxisSpan span, double& enter, double& leave) {
-    if (d == 0.0) return o >= span.min && o <= span.max;
-    double t0 = (span.min - o) / d;
-    double t1 = (span.max - o) / d;
-    if (t0 > t1) std::swap(t0, t1);
-    enter = std::max(enter, t0);
-    leave = std::min(leave, t1);
-    return true;
-}
-
-bool isFinite(const QPointF& p) {
-    return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
 }  // namespace

@@ -144,6 +144,16 @@ TEST_F(PrintPaletteTest, BeamsStandOutOnWhiteAndApartFromTheirNeighbours) {
                 << paper.name().toStdString() << " beside " << next.name().toStdString();
         }
     }
+    // Any two beams, wherever they stand in the legend: darkening for paper must not make two
+    // colours of the screen one.
+    for (int i = 0; i < 16; ++i) {
+        for (int j = i + 1; j < 16; ++j) {
+            const QColor one = beams.channel(i).lightColor(), two = beams.channel(j).lightColor();
+            EXPECT_GE(deltaE2000(labOf(one), labOf(two)), 10.0)
+                << "faisceau" << i + 1 << ' ' << one.name().toStdString() << " and faisceau"
+                << j + 1 << ' ' << two.name().toStdString();
+        }
+    }
     for (const Chart single : {Chart::Envelope, Chart::PolarTrace}) {
         const QColor paper = plot(single).channel(0).lightColor();
         EXPECT_GE(contrastOnWhite(paper), 3.0) << paper.name().toStdString();

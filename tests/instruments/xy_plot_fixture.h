@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -67,6 +68,20 @@ protected:
     }
 
     QToolButton* button(const char* name) { return plot.findChild<QToolButton*>(name); }
+
+    // Chooses the toolbar's zoom box and drags it with the mouse between two values.
+    void dragZoomBox(QPointF from, QPointF to) {
+        QTest::mouseClick(button("zoomBoxButton"), Qt::LeftButton);
+        auto& view = *static_cast<XYPlotView*>(plot.chartView());
+        QWidget* surface = view.viewport();
+        const QPoint a = view.toView(from).toPoint();
+        const QPoint b = view.toView(to).toPoint();
+        QTest::mousePress(surface, Qt::LeftButton, {}, a);
+        QMouseEvent move(QEvent::MouseMove, b, surface->mapToGlobal(b), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, b);
+    }
 
     XYPlot plot;
     QSignalSpy flushed{&plot, &XYPlot::flushed};

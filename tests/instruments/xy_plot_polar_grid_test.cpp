@@ -373,18 +373,6 @@ protected:
             3000));
         return last;
     }
-
-    void dragZoomBox(QPointF from, QPointF to) {
-        QTest::mouseClick(button("zoomBoxButton"), Qt::LeftButton);
-        QWidget* surface = view().viewport();
-        const QPoint a = view().toView(from).toPoint();
-        const QPoint b = view().toView(to).toPoint();
-        QTest::mousePress(surface, Qt::LeftButton, {}, a);
-        QMouseEvent move(QEvent::MouseMove, b, surface->mapToGlobal(b), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(surface, &move);
-        QTest::mouseRelease(surface, Qt::LeftButton, {}, b);
-    }
 };
 
 struct FitCase {

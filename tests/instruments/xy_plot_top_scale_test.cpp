@@ -294,18 +294,6 @@ protected:
     static void settle(const std::function<bool()>& condition) {
         static_cast<void>(QTest::qWaitFor(condition, 3000));
     }
-
-    void dragZoomBox(QPointF from, QPointF to) {
-        QTest::mouseClick(button("zoomBoxButton"), Qt::LeftButton);
-        QWidget* surface = view().viewport();
-        const QPoint a = view().toView(from).toPoint();
-        const QPoint b = view().toView(to).toPoint();
-        QTest::mousePress(surface, Qt::LeftButton, {}, a);
-        QMouseEvent move(QEvent::MouseMove, b, surface->mapToGlobal(b), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(surface, &move);
-        QTest::mouseRelease(surface, Qt::LeftButton, {}, b);
-    }
 };
 
 // Whatever moves the x axis, by data or by the operator's hand, moves the top scale with it.
