@@ -1,13 +1,11 @@
 #include "console/TForm1.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -105,17 +103,13 @@ QSize TForm1::designSize() const {
 }
 
 void TForm1::fitToScreen(const WindowGeometry& asked, double zoom) {
-    QScreen* const primary = QGuiApplication::primaryScreen();
-    if (primary == nullptr) return;
+    const DesktopScreens desktop = desktopScreens();
+    if (desktop.screens.isEmpty()) return;
     // The same choice --zoom fit measured the screen by.
-    const QList<QScreen*> siblings = primary->virtualSiblings();
-    std::vector<QRect> screens;
-    for (const QScreen* s : siblings)
-        screens.push_back(s->geometry());
-    const auto primaryAt =
-        static_cast<std::size_t>(std::max<qsizetype>(0, siblings.indexOf(primary)));
-    QScreen* const where = siblings.value(
-        static_cast<qsizetype>(windowScreen(screens, primaryAt, asked, geometry())), primary);
+    QScreen* const where =
+        desktop.screens.value(static_cast<qsizetype>(windowScreen(
+                                  desktop.geometries(), desktop.primary, asked, geometry())),
+                              desktop.screens.at(static_cast<qsizetype>(desktop.primary)));
     QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     if (frame.isNull()) frame = usualFrameAt(zoom);
     const int slack = stepSlack(zoom);

@@ -1,5 +1,7 @@
 #include "console/window_placement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <cstdint>
 
@@ -64,6 +66,25 @@ std::size_t windowScreen(const std::vector<QRect>& screens, std::size_t primary,
         if (const std::optional<std::size_t> there = screenAt(*corner)) return *there;
     }
     return screenAt(window.center()).value_or(primary);
+}
+
+std::vector<QRect> DesktopScreens::geometries() const {
+    std::vector<QRect> rects;
+    for (const ScreenArea& area : areas)
+        rects.push_back(area.geometry);
+    return rects;
+}
+
+DesktopScreens desktopScreens() {
+    DesktopScreens desktop;
+    QScreen* const primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) return desktop;
+    desktop.screens = primary->virtualSiblings();
+    for (const QScreen* s : desktop.screens)
+        desktop.areas.push_back(ScreenArea{s->geometry(), s->availableGeometry()});
+    desktop.primary =
+        static_cast<std::size_t>(std::max<qsizetype>(0, desktop.screens.indexOf(primary)));
+    return desktop;
 }
 
 FittedZoom zoomToFit(const std::vector<ScreenArea>& screens, std::size_t primary,

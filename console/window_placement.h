@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "console/window_geometry.h"
+
+class QScreen;
 
 // Where the main window goes: the size and place asked for, else the design's size, and in any
 // case on the screen with its frame, so that the title bar and the menu can be reached. A size
@@ -44,6 +47,18 @@ struct ScreenArea {
     QRect geometry;
     QRect available;
 };
+
+// The desktop's screens as Qt shows them now, and the primary's index among them; no screens
+// when Qt has none. Read alike by the measurement of --zoom fit and by the window's placement, so
+// that both choose the same screen.
+struct DesktopScreens {
+    QList<QScreen*> screens;
+    std::vector<ScreenArea> areas;
+    std::size_t primary = 0;
+
+    std::vector<QRect> geometries() const;
+};
+DesktopScreens desktopScreens();
 
 struct FittedZoom {
     double zoom = 1.0;

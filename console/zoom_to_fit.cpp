@@ -4,8 +4,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QScreen>
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -29,15 +27,9 @@ MeasuredZoom measureZoomToFit(int argc, char** argv, const WindowGeometry& asked
     const QGuiApplication probe(count, pointers.data());
 
     measured.program = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-    QScreen* const primary = QGuiApplication::primaryScreen();
-    if (primary == nullptr) return measured;
-    const QList<QScreen*> siblings = primary->virtualSiblings();
-    std::vector<ScreenArea> screens;
-    for (const QScreen* s : siblings)
-        screens.push_back(ScreenArea{s->geometry(), s->availableGeometry()});
-    const auto primaryAt =
-        static_cast<std::size_t>(std::max<qsizetype>(0, siblings.indexOf(primary)));
-    measured.zoom = zoomToFit(screens, primaryAt, asked, kUsualFrame, design).zoom;
+    const DesktopScreens desktop = desktopScreens();
+    if (desktop.areas.empty()) return measured;
+    measured.zoom = zoomToFit(desktop.areas, desktop.primary, asked, kUsualFrame, design).zoom;
     return measured;
 }
 

@@ -1,5 +1,8 @@
 #include "io/teaching_view.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "io/argument_text.h"
 
 namespace {
@@ -40,6 +43,13 @@ TeachingView rememberedAfterChoice(TeachingView remembered, const TeachingView& 
         if (after.*item.shown != before.*item.shown) remembered.*item.shown = after.*item.shown;
     if (after.selection != before.selection) remembered.selection = after.selection;
     return remembered;
+}
+
+bool TeachingChoice::chartItemsChosen() const {
+    // Every switch is an item of the charts; the selection is the knobs'.
+    return std::any_of(
+        std::begin(kSwitches), std::end(kSwitches),
+        [this](const TeachingSwitch& item) { return (this->*item.chosen).has_value(); });
 }
 
 std::span<const TeachingSwitch> teachingSwitches() {

@@ -35,10 +35,7 @@ struct TeachingChoice {
 
     TeachingView over(TeachingView view) const;
     // Whether it names an item only pictures of the charts can show.
-    bool chartItemsChosen() const {
-        return markers.has_value() || degrees.has_value() || wholeCurves.has_value() ||
-               polarGrid.has_value();
-    }
+    bool chartItemsChosen() const;
     bool operator==(const TeachingChoice&) const = default;
 };
 

@@ -422,9 +422,7 @@ void XYPlot::keepScalesEqual() {
     constexpr int kMostEqualisingLayouts = 8;
     if (!polarGrid_ || equalisingLayouts_ >= kMostEqualisingLayouts) return;
     const View wanted = zoom_.isZoomed() ? wanted_ : fullView();
-    const View equal = equalScales(wanted, chart_->plotArea().size(),
-                                   QPointF(wanted.x.centre(), wanted.y.centre()));
-    if (equal == shownView()) return;
+    if (viewShownFor(wanted) == shownView()) return;
     ++equalisingLayouts_;
     inLayout_ = true;
     setView(wanted);
