@@ -28,6 +28,7 @@ void BeamformingEngine::manualCycle(const OperatorSettings& settings, ChartPort&
     lastCycle_ = LastCycle::Manual;
     lastFirst_ = 0;
     lastLast_ = kShownBeams - 1;
+    lastJammer_ = kNoJammer;
     emitPolarTrace(traceStep(kManualPolarStep), port);
     emitTraces(0, kShownBeams - 1, port);
 }
@@ -49,6 +50,7 @@ void BeamformingEngine::scanCycle(const OperatorSettings& settings, ChartPort& p
     lastCycle_ = LastCycle::Scan;
     lastFirst_ = first;
     lastLast_ = last;
+    lastJammer_ = active.jammer;
     emitPolarTrace(traceStep(kScanPolarStep), port);
     emitTraces(first, last, port);
 }
@@ -59,6 +61,15 @@ void BeamformingEngine::resendLastCycle(ChartPort& port) const {
     emitPolarTrace(traceStep(lastCycle_ == LastCycle::Manual ? kManualPolarStep : kScanPolarStep),
                    port);
     emitTraces(lastFirst_, lastLast_, port);
+}
+
+BeamSet BeamformingEngine::lastCycleBeams() const {
+    BeamSet beams;
+    if (lastCycle_ == LastCycle::None) return beams;
+    for (int beam = lastFirst_; beam <= lastLast_; ++beam) {
+        if (beam != lastJammer_) beams.set(static_cast<std::size_t>(beam));
+    }
+    return beams;
 }
 
 void BeamformingEngine::clearCharts(ChartPort& port) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <numbers>
 
@@ -47,6 +48,9 @@ struct BeamWindow {
     bool operator==(const BeamWindow&) const = default;
 };
 
+// Shown beams as a set: bit g for beam g.
+using BeamSet = std::bitset<kShownBeams>;
+
 // All numerical state of the demonstrator and its two computation cycles. Every array is a
 // fixed-size member: a cycle allocates nothing. Beams are numbered 0..31 (the console shows
 // 0..15 as 1..16); bins 0..1023, with sin(angle) = bin / 512 for bins 0..511.
@@ -65,6 +69,10 @@ public:
     // set, without computing anything or reading any setting; nothing before the first cycle.
     // For a change of detail to show at once, with the levels already shown.
     void resendLastCycle(ChartPort& port) const;
+    // The shown beams the last cycle computed and did not flatten: all 16 after "calcul" or a
+    // scan with interference analysis, the scan's window less its jammer beam otherwise; none
+    // before the first cycle.
+    BeamSet lastCycleBeams() const;
 
     // The stages a cycle is made of, in the order the cycles run them.
     void computeElementSignals(bool windowOn);
@@ -99,6 +107,7 @@ private:
     enum class LastCycle { None, Manual, Scan };
     LastCycle lastCycle_ = LastCycle::None;
     int lastFirst_ = 0, lastLast_ = kShownBeams - 1;
+    int lastJammer_ = kNoJammer;
 
     TransformSet& transforms_;
     Matrix beamExcitation_{};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/beamforming_engine.h"
+
+// A target and a jammer as plane waves on the array, with white noise of unit power at each
+// element, all three independent. The output SINR of element weights w is
+// |w^H a_t|^2 * SNR / (|w^H a_j|^2 * INR + w^H w), with a(u) the steering vector of
+// array_response.h and SNR, INR the per-element powers as ratios.
+struct Scene {
+    double targetDegrees = 0.0;  // the knobs' true angles, 0..90
+    double jammerDegrees = 0.0;
+    double snrDb = 0.0;   // the target's power at one element over the noise's
+    double inrDb = 30.0;  // the jammer's power at one element over the noise's
+    bool windowOn = false;
+
+    bool operator==(const Scene&) const = default;
+};
+
+// The range the SNR and the INR are taken in, dB.
+constexpr double kSceneLowestDb = -50.0;
+constexpr double kSceneHighestDb = 80.0;
+// A receiver whose response towards the target is more than this far below its own strongest
+// response has lost the target.
+constexpr double kTargetLostBelowDb = 100.0;
+// Responses are reported down to this level; anything weaker (an exact null) reads as it.
+constexpr double kDeepestResponseDb = -300.0;
+
+// One linear receiver in the scene. Empty when it has lost the target.
+struct ReceiverReport {
+    // The output SINR, dB.
+    std::optional<double> sinrDb;
+    // Its response towards the target and towards the jammer, dB relative to its strongest
+    // response over all directions -90..90; for a beam the jammer's is its leakage into it.
+    std::optional<double> targetResponseDb;
+    std::optional<double> jammerResponseDb;
+    bool targetLost = false;
+
+    bool operator==(const ReceiverReport&) const = default;
+};
+
+struct SceneReport {
+    ReceiverReport input;                           // one element alone
+    std::array<ReceiverReport, kShownBeams> beams;  // each shown beam with its window
+    // The beam the last cycle gives the target: of the beams it computed and did not flatten,
+    // the one that responds most towards the target; none when there are none, or when even
+    // that one has lost the target (servedLost).
+    std::optional<int> served;
+    bool servedLost = false;
+    ReceiverReport servedReport;  // the served beam's report; empty without one
+    int best = 0;                 // the beam with the highest SINR
+    ReceiverReport mvdr;          // w proportional to R^-1 a_t, R the jammer-plus-noise covariance
+    ReceiverReport ideal;         // the beam steered at the target, with no jammer at all
+};
+
+// The receivers of the scene; `computed` is what the last cycle computed and did not flatten
+// (BeamformingEngine::lastCycleBeams()).
+SceneReport analyseScene(const Scene& scene, BeamSet computed);
+
+// The MVDR receiver's pattern at bins 0..511 (sin(angle) = bin / 512), dB relative to its
+// response towards the target, not below kDeepestResponseDb.
+std::array<double, kShownBins> adaptivePatternDb(const Scene& scene);
