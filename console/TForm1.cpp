@@ -6,10 +6,13 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
 #include "console/TDeviceSelector.h"
+#include "console/TMeasurements.h"
+#include "console/adaptive_curve.h"
 #include "console/beamformer_application.h"
 #include "console/chart_setup.h"
 #include "console/console_scale.h"
@@ -67,8 +70,17 @@ TForm1::TForm1(QWidget* parent)
     wire(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     wire(elaborationfaisceaux1, &QAction::triggered, &TForm1::Elabfaisc);
     for (QAction* item : {reperescibleetbrouilleur1, echelleendegres1, faisceauxleplusproche1,
-                          courbescompletes1, diagrammepolairegradue1})
+                          courbescompletes1, diagrammepolairegradue1, diagrammeadaptatifmvdr1,
+                          mesures1})
         wire(item, &QAction::triggered, &TForm1::affichage);
+    measurements_ = new TMeasurements(this);
+    wire(measurements_, &TMeasurements::sceneChanged, &TForm1::showMeasurements);
+    wire(CheckBox1, &QCheckBox::toggled, &TForm1::showMeasurements);
+    // Closing the window is unchecking its item, remembered as the menu's choice.
+    connect(measurements_, &TMeasurements::closedByOperator, this, [this] {
+        mesures1->setChecked(false);
+        runHandler(&TForm1::affichage);
+    });
     wire(vuedorigine1, &QAction::triggered, &TForm1::vuedorigine);
     // Return presses a focused button on the desktop the design comes from, as Space does;
     // outside a dialog Qt's buttons take only Space.
@@ -182,6 +194,17 @@ void TForm1::startAs(const ConsoleOptions& options) {
 
 void TForm1::calcul() {
     engine_->manualCycle(operatorSettings(), cyclePort());
+    cycleDone();
+}
+
+void TForm1::cycleDone() {
+    cycleScene_ = scene();
+    showAdaptivePattern();
+    showMeasurements();
+}
+
+Scene TForm1::scene() const {
+    return measurements_->scene(iKnob2->position(), iKnob1->position(), CheckBox1->isChecked());
 }
 
 ChartPort& TForm1::cyclePort() {
@@ -190,6 +213,7 @@ ChartPort& TForm1::cyclePort() {
 
 void TForm1::scrut() {
     engine_->scanCycle(operatorSettings(), cyclePort());
+    cycleDone();
 }
 
 void TForm1::manuel() {
@@ -206,11 +230,13 @@ void TForm1::manuel() {
 void TForm1::posazimuthcible() {
     selectTarget(shownSelection_, *engine_, iKnob2->position(), *targetLamps_);
     showKnobChoices();
+    showMeasurements();
 }
 
 void TForm1::posazimuthbrouilleur() {
     selectJammer(shownSelection_, *engine_, iKnob1->position(), *jammerLamps_);
     showKnobChoices();
+    showMeasurements();
 }
 
 TeachingView TForm1::teachingView() const {
@@ -221,6 +247,8 @@ TeachingView TForm1::teachingView() const {
         faisceauxleplusproche1->isChecked() ? BeamSelection::Nearest : BeamSelection::Sector;
     view.wholeCurves = courbescompletes1->isChecked();
     view.polarGrid = diagrammepolairegradue1->isChecked();
+    view.measurements = mesures1->isChecked();
+    view.adaptivePattern = diagrammeadaptatifmvdr1->isChecked();
     return view;
 }
 
@@ -230,6 +258,8 @@ void TForm1::setTeachingView(const TeachingView& view) {
     faisceauxleplusproche1->setChecked(view.selection == BeamSelection::Nearest);
     courbescompletes1->setChecked(view.wholeCurves);
     diagrammepolairegradue1->setChecked(view.polarGrid);
+    mesures1->setChecked(view.measurements);
+    diagrammeadaptatifmvdr1->setChecked(view.adaptivePattern);
     showTeachingView();
 }
 
@@ -275,7 +305,44 @@ void TForm1::showTeachingView() {
         iXYPlot3->setPolarGrid(
             view.polarGrid ? std::optional<XYPlotPolarGrid>(XYPlotPolarGrid{0.0, 90.0, 10.0})
                            : std::nullopt);
+    showAdaptivePattern();
+    if (view.measurements && !measurements_->isVisible()) {
+        showMeasurementsWindow();
+    } else if (!view.measurements && measurements_->isVisible()) {
+        measurements_->hide();
+    }
     showKnobChoices();
+}
+
+void TForm1::showMeasurementsWindow() {
+    if (!measurementsPlaced_) {
+        // Beside the main window, on its right where the screen has room, so that the charts
+        // stay in view; otherwise against the screen's right edge.
+        measurements_->adjustSize();
+        const QRect frame = frameGeometry();
+        QPoint place(frame.right() + 1, frame.top());
+        if (QScreen* where = screen()) {
+            const QRect area = where->availableGeometry();
+            const int widest = area.right() + 1 - measurements_->width();
+            place.setX(std::max(area.left(), std::min(place.x(), widest)));
+            place.setY(std::max(area.top(), place.y()));
+        }
+        measurements_->move(place);
+        measurementsPlaced_ = true;
+    }
+    measurements_->show();
+    showMeasurements();
+}
+
+void TForm1::showMeasurements() {
+    if (!measurements_->isVisible()) return;
+    measurements_->showScene(scene(), engine_->lastCycleBeams(), cycleScene_.has_value());
+}
+
+void TForm1::showAdaptivePattern() {
+    const bool shown = diagrammeadaptatifmvdr1->isChecked() && cycleScene_;
+    iXYPlot1->setCurves(shown ? std::vector<XYPlotCurve>{adaptiveCurve(*cycleScene_)}
+                              : std::vector<XYPlotCurve>{});
 }
 
 void TForm1::showKnobChoices() {

@@ -2,10 +2,12 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 #include "console/chart_port_adapter.h"
 #include "console/console_options.h"
 #include "console/window_geometry.h"
+#include "engine/jammer_scene.h"
 #include "engine/operator_settings.h"
 #include "io/console_setup.h"
 #include "io/teaching_view.h"
@@ -15,6 +17,7 @@ class BeamformingEngine;
 class LedMatrixLampAdapter;
 class QTimer;
 class TDeviceSelector;
+class TMeasurements;
 
 // The console's main window. Every control of the design is a public member under its design
 // name, as on the platform the design comes from, so that the window can be checked control by
@@ -43,6 +46,11 @@ public:
     TDeviceSelector* deviceSelector() const { return deviceSelector_; }
 
     const BeamformingEngine& engine() const { return *engine_; }
+
+    // The measurements window, made with the main window, shown by "Affichage → Mesures".
+    TMeasurements* measurementsWindow() const { return measurements_; }
+    // The scene the knobs, the window check box and the measurements' boxes describe now.
+    Scene scene() const;
 
     // The design's size, or the size and place asked (-qwindowgeometry), within the screen's
     // available area, so that the frame and the menu are on screen; the client area then
@@ -113,6 +121,16 @@ private:
     // What follows the knobs beside the lamps while the display adds anything: their tooltips
     // and, when on, the marks.
     void showKnobChoices();
+    // The measurements of the scene as it stands, while their window is shown.
+    void showMeasurements();
+    // The adaptive beam's pattern over the beam chart, for the scene of the last cycle, while
+    // its item is checked.
+    void showAdaptivePattern();
+    // Shows the measurements window beside the main window the first time, where it was left
+    // later.
+    void showMeasurementsWindow();
+    // After either cycle: what follows the last cycle beside the charts.
+    void cycleDone();
     // Where the cycles send their points: the charts, or a test's port.
     ChartPort& cyclePort();
     // The design's client area with the menu bar on top of it.
@@ -126,6 +144,11 @@ private:
     std::unique_ptr<LedMatrixLampAdapter> targetLamps_;
     std::unique_ptr<LedMatrixLampAdapter> jammerLamps_;
     TDeviceSelector* deviceSelector_ = nullptr;
+    TMeasurements* measurements_ = nullptr;  // a window of its own, owned as a child
+    bool measurementsPlaced_ = false;
+    // The scene as the last cycle saw it, which the adaptive pattern is drawn for, as the
+    // charts show that cycle's levels; none before the first cycle.
+    std::optional<Scene> cycleScene_;
     ChartPort* cyclePortForTest_ = nullptr;
     // The selection the engine's windows and the lamps were last chosen with.
     BeamSelection shownSelection_ = BeamSelection::Sector;

@@ -18,13 +18,20 @@ const char kHelp[] =
     "  --full              whole curves: every bin 0..511 of each beam, of the envelope and of\n"
     "                      the polar trace, and the -60 dB floor drawn (--full=off: without)\n"
     "  --polar-grid        the polar chart round, with rings and spokes every 10 degrees\n"
-    "                      (--polar-grid=off: without)\n";
+    "                      (--polar-grid=off: without)\n"
+    "  --measurements      the measurements window beside the console: beam widths, side\n"
+    "                      lobes, the jammer's leakage and the receivers' SINR, live\n"
+    "                      (--measurements=off: without)\n"
+    "  --mvdr              the adaptive (MVDR) beam's pattern over the beam chart, dashed,\n"
+    "                      0 dB towards the target (--mvdr=off: without)\n";
 
 const TeachingSwitch kSwitches[] = {
     {"markers", &TeachingView::markers, &TeachingChoice::markers},
     {"degrees", &TeachingView::degrees, &TeachingChoice::degrees},
     {"full", &TeachingView::wholeCurves, &TeachingChoice::wholeCurves},
     {"polar-grid", &TeachingView::polarGrid, &TeachingChoice::polarGrid},
+    {"measurements", &TeachingView::measurements, &TeachingChoice::measurements},
+    {"mvdr", &TeachingView::adaptivePattern, &TeachingChoice::adaptivePattern},
 };
 
 }  // namespace
@@ -46,7 +53,7 @@ TeachingView rememberedAfterChoice(TeachingView remembered, const TeachingView& 
 }
 
 bool TeachingChoice::chartItemsChosen() const {
-    // Every switch is an item of the charts; the selection is the knobs'.
+    // Every switch is an item of what the console shows; the selection is the knobs'.
     return std::any_of(
         std::begin(kSwitches), std::end(kSwitches),
         [this](const TeachingSwitch& item) { return (this->*item.chosen).has_value(); });

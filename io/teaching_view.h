@@ -19,6 +19,8 @@ struct TeachingView {
     BeamSelection selection = BeamSelection::Sector;  // --selection sector|nearest
     bool wholeCurves = false;                         // --full: every bin, the floor drawn
     bool polarGrid = false;                           // --polar-grid: round, rings and spokes
+    bool measurements = false;     // --measurements: the lobes' and the scene's numbers, live
+    bool adaptivePattern = false;  // --mvdr: the adaptive beam's pattern over the beams
 
     bool isOriginal() const { return *this == TeachingView{}; }
     bool operator==(const TeachingView&) const = default;
@@ -32,9 +34,12 @@ struct TeachingChoice {
     std::optional<BeamSelection> selection;
     std::optional<bool> wholeCurves;
     std::optional<bool> polarGrid;
+    std::optional<bool> measurements;
+    std::optional<bool> adaptivePattern;
 
     TeachingView over(TeachingView view) const;
-    // Whether it names an item only pictures of the charts can show.
+    // Whether it names an item only pictures of the console can show (every switch: the charts'
+    // items and the measurements window).
     bool chartItemsChosen() const;
     bool operator==(const TeachingChoice&) const = default;
 };
@@ -62,7 +67,7 @@ std::optional<BeamSelection> selectionNamed(std::string_view name);
 std::optional<bool> switchNamed(std::string_view name);
 
 // Reads args[i] (and its value) into choice when it is one of the view's options: a switch
-// (--markers, --degrees, --full, --polar-grid), alone or as --markers=on|off; --selection
+// (--markers, --degrees, --full, --polar-grid, --measurements, --mvdr), alone or as --markers=on|off; --selection
 // sector|nearest.
 SetupOption takeTeachingOption(const std::vector<std::string>& args, std::size_t i,
                                TeachingChoice& choice);

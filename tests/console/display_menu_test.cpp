@@ -25,16 +25,7 @@ double binOf(double degrees) {
 
 class DisplayMenu : public FormTest {
 protected:
-    // Opens "Affichage" on the menu bar with the mouse and clicks the item.
-    void choose(QAction* item) {
-        QMenuBar* bar = form.menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(form.Affichage1->menuAction()).center());
-        QTRY_VERIFY(form.Affichage1->isVisible());
-        QTest::mouseClick(form.Affichage1, Qt::LeftButton, {},
-                          form.Affichage1->actionGeometry(item).center());
-        QTRY_VERIFY(!form.Affichage1->isVisible());
-    }
+    void choose(QAction* item) { chooseDisplayItem(item); }
     void calculAndWait() {
         clickCalcul();
         waitForCharts();

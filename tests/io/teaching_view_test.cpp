@@ -81,7 +81,7 @@ TEST(TeachingOption, EverySwitchHasItsOptionAndOnOff) {
         only.*item.shown = true;
         EXPECT_EQ(choice.over({}), only) << item.name;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"markers", "degrees", "full", "polar-grid"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"markers", "degrees", "full", "polar-grid", "measurements", "mvdr"}));
 }
 
 TEST(TeachingOption, ReadsFlagsValuesAndTheSelection) {

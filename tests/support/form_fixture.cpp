@@ -1,5 +1,7 @@
 #include "tests/support/form_fixture.h"
 
+#include <QMenuBar>
+
 #include <QTest>
 #include <sstream>
 #include <string>
@@ -36,6 +38,16 @@ void FormTest::clickCalcul() {
     // Made before the click: the charts may draw any time after it.
     lastCalculDrawn_.emplace({form.iXYPlot1, form.iXYPlot2, form.iXYPlot3});
     QTest::mouseClick(form.Button2, Qt::LeftButton);
+}
+
+void FormTest::chooseDisplayItem(QAction* item) {
+    QMenuBar* bar = form.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(form.Affichage1->menuAction()).center());
+    QTRY_VERIFY(form.Affichage1->isVisible());
+    QTest::mouseClick(form.Affichage1, Qt::LeftButton, {},
+                      form.Affichage1->actionGeometry(item).center());
+    QTRY_VERIFY(!form.Affichage1->isVisible());
 }
 
 void FormTest::waitForCharts() {

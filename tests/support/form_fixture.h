@@ -30,6 +30,8 @@ protected:
     void clickCalcul();
     void waitForCharts();
     void flipSwitch();
+    // Opens "Affichage" on the menu bar with the mouse and clicks the item.
+    void chooseDisplayItem(QAction* item);
 
     TForm1 form;
 
