@@ -93,8 +93,10 @@ void TMeasurements::showScene(const Scene& scene, BeamSet computed, bool anyCycl
     };
     servedSinrValue->setText(report.served || report.servedLost ? sinrText(report.servedReport)
                                                                 : none);
-    bestSinrValue->setText(sinrText(report.beams[static_cast<std::size_t>(report.best)]) +
-                           tr(" · faisceau %1").arg(beamText(report.best)));
+    const ReceiverReport& best = report.beams[static_cast<std::size_t>(report.best)];
+    bestSinrValue->setText(best.targetLost
+                               ? tr("cible perdue par les 16 faisceaux")
+                               : sinrText(best) + tr(" · faisceau %1").arg(beamText(report.best)));
     QString adaptive = sinrText(report.mvdr);
     if (scene.jammerDegrees == scene.targetDegrees)
         adaptive += tr(" (brouilleur dans la direction de la cible : aucun zéro possible)");
