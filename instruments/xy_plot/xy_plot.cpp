@@ -180,6 +180,14 @@ void XYPlot::setLevels(std::vector<XYPlotLevel> levels) {
     view_->setLevels(std::move(levels));
 }
 
+const std::vector<XYPlotCurve>& XYPlot::curves() const {
+    return view_->curves();
+}
+
+void XYPlot::setCurves(std::vector<XYPlotCurve> curves) {
+    view_->setCurves(std::move(curves));
+}
+
 void XYPlot::setTopScale(std::optional<XYPlotTopScaleUnits> units) {
     if (!units) {
         // Off the chart, which lays the plot out again as if it had never been there.

@@ -108,13 +108,16 @@ public:
     bool legendVisible() const { return legendVisible_; }
     void setLegendVisible(bool visible);
 
-    // Lines, rays and levels laid over the plot by the owner (xy_plot_marks.h); none at first.
+    // Lines, rays, levels and curves laid over the plot by the owner (xy_plot_marks.h); none at
+    // first.
     const std::vector<XYPlotMarker>& markers() const;
     void setMarkers(std::vector<XYPlotMarker> markers);
     const std::vector<XYPlotRay>& rays() const;
     void setRays(std::vector<XYPlotRay> rays);
     const std::vector<XYPlotLevel>& levels() const;
     void setLevels(std::vector<XYPlotLevel> levels);
+    const std::vector<XYPlotCurve>& curves() const;
+    void setCurves(std::vector<XYPlotCurve> curves);
     // A second scale along the top, in the owner's units (xy_plot_top_scale.h); nullopt takes
     // it away and gives the plot its room back. None at first.
     void setTopScale(std::optional<XYPlotTopScaleUnits> units);

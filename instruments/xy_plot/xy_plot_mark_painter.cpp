@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "instruments/xy_plot/xy_plot_clip.h"
@@ -18,6 +20,8 @@ constexpr double kMarkerWidth = 2.0;
 constexpr double kRayWidth = 1.5;
 // Like a marker's line, on whole pixels, so that a level at the plot's edge still shows whole.
 constexpr double kLevelWidth = 2.0;
+// Twice a trace's one pixel, and dashed, to read apart from the channels it is compared with.
+constexpr double kCurveWidth = 2.0;
 // Between a label's text and its box, and between the box and its line.
 constexpr double kLabelPad = 3.0;
 constexpr double kLabelGap = 2.0;
@@ -25,6 +29,68 @@ bool overlapsAny(const QRectF& box, const std::vector<QRectF>& taken) {
     const QRectF spaced = box.adjusted(-kLabelGap, 0, kLabelGap, 0);
     return std::any_of(taken.begin(), taken.end(),
                        [&](const QRectF& other) { return spaced.intersects(other); });
+}
+
+// A wide antialiased pen, dashed or not, is stroked into outlines segment by segment: some
+// milliseconds a repaint for a curve of a thousand points. Closer than this to the curve given,
+// in pixels, a line differs from it by nothing the eye sees, on screen or in a picture at twice
+// the scale.
+constexpr double kCurveTolerance = 0.2;
+
+double cross(const QPointF& a, const QPointF& b) {
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+// The edges of the cone of directions from the origin that pass within tolerance of v, whose
+// length is more than tolerance: v turned either way by the angle whose sine is their ratio.
+std::pair<QPointF, QPointF> coneAbout(const QPointF& v, double length, double tolerance) {
+    const double s = tolerance / length;
+    const double c = std::sqrt(1.0 - s * s);
+    return {{v.x() * c + v.y() * s, -v.x() * s + v.y() * c},
+            {v.x() * c - v.y() * s, v.x() * s + v.y() * c}};
+}
+
+// The vertices of a polyline that keep it within tolerance of every point of the one given, in
+// one pass (sleeve fitting): from the last vertex kept, the directions that pass that close to
+// every point since form a cone, narrowed at each point; the point before the first that falls
+// outside it, or that comes back nearer, is the next vertex.
+QPolygonF thinned(const QPolygonF& run, double tolerance) {
+    if (run.size() <= 2) return run;
+    QPolygonF kept{run.front()};
+    QPointF anchor = run.front();
+    std::optional<QPointF> last;
+    double reach = 0.0;
+    QPointF lower;
+    QPointF upper;
+    for (qsizetype i = 1; i < run.size(); ++i) {
+        const QPointF p = run[i];
+        QPointF v = p - anchor;
+        double length = std::hypot(v.x(), v.y());
+        if (last) {
+            if (length >= reach && cross(lower, v) >= 0.0 && cross(v, upper) >= 0.0) {
+                const auto [pLower, pUpper] = coneAbout(v, length, tolerance);
+                if (cross(lower, pLower) > 0.0) lower = pLower;
+                if (cross(pUpper, upper) > 0.0) upper = pUpper;
+                last = p;
+                reach = length;
+                continue;
+            }
+            kept << *last;
+            anchor = *last;
+            last.reset();
+            v = p - anchor;
+            length = std::hypot(v.x(), v.y());
+        }
+        // Too near the vertex to tell a direction: within tolerance of it already.
+        if (!(length > tolerance)) continue;
+        std::tie(lower, upper) = coneAbout(v, length, tolerance);
+        last = p;
+        reach = length;
+    }
+    if (last) kept << *last;
+    // Where the curve ends, or meets the plot's edge, exactly.
+    if (kept.back() != run.back()) kept << run.back();
+    return kept;
 }
 
 }  // namespace
@@ -160,14 +226,91 @@ std::vector<XYPlotMarkShape> XYPlotMarkPainter::rays(const std::vector<XYPlotRay
     return shapes;
 }
 
+std::vector<XYPlotCurveShape> XYPlotMarkPainter::curves(
+    const std::vector<XYPlotCurve>& curves, const std::vector<XYPlotMarker>& markers,
+    const std::vector<QRectF>& keepClear) const {
+    std::vector<XYPlotCurveShape> shapes;
+    if (curves.empty() || !(x_.length() > 0.0) || !(y_.length() > 0.0) || plot_.isEmpty())
+        return shapes;
+    const QFontMetricsF metrics(axisLabelsFont());
+    const double lineHeight = std::ceil(metrics.height()) + 2.0;
+    std::vector<QRectF> taken = keepClear;
+    if (!markers.empty()) {
+        for (const XYPlotMarkShape& marker : this->markers(markers, keepClear))
+            if (!marker.labelBox.isEmpty()) taken.push_back(marker.labelBox);
+    }
+    for (const XYPlotCurve& curve : curves) {
+        XYPlotCurveShape shape{{}, {}, curve.color, curve.label};
+        QPolygonF run;
+        const auto endRun = [&] {
+            // A stretch of no length would show nothing but still carry the label.
+            if (QPolygonF line = thinned(run, kCurveTolerance); !line.boundingRect().isNull())
+                shape.runs.push_back(std::move(line));
+            run.clear();
+        };
+        for (std::size_t i = 0; i + 1 < curve.points.size(); ++i) {
+            const auto segment = clipSegment(curve.points[i], curve.points[i + 1], x_, y_);
+            if (!segment) {
+                endRun();
+                continue;
+            }
+            // Segments that meet inside the view make one polyline, so that its dashes and its
+            // joins run on through their common point.
+            if (segment->cutAtFrom) endRun();
+            if (run.isEmpty()) run << toPixels(segment->from);
+            run << toPixels(segment->to);
+            if (segment->cutAtTo) endRun();
+        }
+        endRun();
+        if (shape.runs.empty()) continue;
+        if (!curve.label.isEmpty()) {
+            QPointF top = shape.runs.front().front();
+            for (const QPolygonF& r : shape.runs) {
+                for (const QPointF& p : r)
+                    if (p.y() < top.y()) top = p;
+            }
+            const QSizeF size(std::ceil(metrics.horizontalAdvance(curve.label)) + 2 * kLabelPad,
+                              lineHeight);
+            const QRectF inside = plot_.adjusted(1.0, 1.0, -1.0, -1.0);
+            const auto keptInside = [&](QRectF box) {
+                box.moveLeft(
+                    std::max(inside.left(), std::min(box.left(), inside.right() - size.width())));
+                box.moveTop(
+                    std::max(inside.top(), std::min(box.top(), inside.bottom() - size.height())));
+                return box;
+            };
+            // Above its highest point, where nothing of the curve runs; beside it, right or
+            // else left, where that point is at the top of the plot.
+            const double clearance = kCurveWidth / 2.0 + kLabelGap;
+            QRectF box(QPointF(top.x() - size.width() / 2.0, top.y() - clearance - size.height()),
+                       size);
+            if (box.top() < inside.top()) {
+                box.moveTopLeft({top.x() + clearance, top.y() - size.height() / 2.0});
+                if (box.right() > inside.right()) box.moveRight(top.x() - clearance);
+            }
+            box = keptInside(box);
+            // Stepped down past what it would cover, but never out of the plot.
+            while (overlapsAny(box, taken) && box.bottom() + lineHeight <= inside.bottom())
+                box.translate(0.0, lineHeight);
+            taken.push_back(box);
+            shape.labelBox = box;
+        }
+        shapes.push_back(std::move(shape));
+    }
+    return shapes;
+}
+
 void XYPlotMarkPainter::paint(QPainter& painter, const std::vector<XYPlotLevel>& levels,
                               const std::vector<XYPlotMarker>& markers,
                               const std::vector<XYPlotRay>& rays,
+                              const std::vector<XYPlotCurve>& curves,
                               const std::vector<QRectF>& keepClear, XYPlotTheme theme) const {
     const std::vector<XYPlotMarkShape> levelShapes = this->levels(levels);
+    const std::vector<XYPlotCurveShape> curveShapes = this->curves(curves, markers, keepClear);
     const std::vector<XYPlotMarkShape> rayShapes = this->rays(rays);
     const std::vector<XYPlotMarkShape> markerShapes = this->markers(markers, keepClear);
-    if (levelShapes.empty() && rayShapes.empty() && markerShapes.empty()) return;
+    if (levelShapes.empty() && curveShapes.empty() && rayShapes.empty() && markerShapes.empty())
+        return;
     QPainter& p = painter;
     p.save();
     p.setClipRect(plot_);
@@ -177,6 +320,12 @@ void XYPlotMarkPainter::paint(QPainter& painter, const std::vector<XYPlotLevel>&
     for (const XYPlotMarkShape& s : levelShapes) {
         p.setPen(QPen(readableColour(s.color, theme), kLevelWidth, Qt::DashLine, Qt::FlatCap));
         p.drawLine(s.line);
+    }
+    for (const XYPlotCurveShape& s : curveShapes) {
+        p.setPen(QPen(readableColour(s.color, theme), kCurveWidth, Qt::DashLine, Qt::FlatCap,
+                      Qt::RoundJoin));
+        for (const QPolygonF& run : s.runs)
+            p.drawPolyline(run);
     }
     for (const XYPlotMarkShape& s : rayShapes) {
         p.setPen(QPen(readableColour(s.color, theme), kRayWidth, Qt::SolidLine, Qt::RoundCap));
@@ -188,15 +337,21 @@ void XYPlotMarkPainter::paint(QPainter& painter, const std::vector<XYPlotLevel>&
     }
     // The labels over every line, so that no other mark's line runs through one.
     p.setFont(axisLabelsFont());
-    for (const auto* shapes : {&levelShapes, &rayShapes, &markerShapes}) {
-        for (const XYPlotMarkShape& s : *shapes) {
-            if (s.labelBox.isEmpty()) continue;
-            // Labels sit on the grid and the traces: a box of the background's colour under
-            // them keeps them readable.
-            p.fillRect(s.labelBox, overlayColours(theme).markLabelBacking);
-            p.setPen(readableColour(s.color, theme));
-            p.drawText(s.labelBox, Qt::AlignCenter, s.label);
-        }
+    const auto paintLabel = [&](const QRectF& box, const QColor& color, const QString& label) {
+        if (box.isEmpty()) return;
+        // Labels sit on the grid and the traces: a box of the background's colour under them
+        // keeps them readable.
+        p.fillRect(box, overlayColours(theme).markLabelBacking);
+        p.setPen(readableColour(color, theme));
+        p.drawText(box, Qt::AlignCenter, label);
+    };
+    for (const XYPlotMarkShape& s : levelShapes)
+        paintLabel(s.labelBox, s.color, s.label);
+    for (const XYPlotCurveShape& s : curveShapes)
+        paintLabel(s.labelBox, s.color, s.label);
+    for (const auto* shapes : {&rayShapes, &markerShapes}) {
+        for (const XYPlotMarkShape& s : *shapes)
+            paintLabel(s.labelBox, s.color, s.label);
     }
     p.restore();
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <vector>
@@ -16,6 +17,15 @@ class QPainter;
 // plot area and the box of its label (empty without one).
 struct XYPlotMarkShape {
     QLineF line;
+    QRectF labelBox;
+    QColor color;
+    QString label;
+};
+
+// A curve as it falls on the plot, in the plot's pixels: its unbroken stretches within the plot
+// area, each of two points at least, and the box of its label (empty without one).
+struct XYPlotCurveShape {
+    std::vector<QPolygonF> runs;
     QRectF labelBox;
     QColor color;
     QString label;
@@ -36,12 +46,20 @@ public:
     std::vector<XYPlotMarkShape> levels(const std::vector<XYPlotLevel>& levels) const;
     // Only the rays that cross the plot, in the owner's order.
     std::vector<XYPlotMarkShape> rays(const std::vector<XYPlotRay>& rays) const;
+    // Only the curves with a stretch in view, in the owner's order. A label that would run into
+    // an earlier one, into the label of one of the markers (placed as markers() places them
+    // with the same keepClear) or into a box to keep clear, stands one line lower.
+    std::vector<XYPlotCurveShape> curves(const std::vector<XYPlotCurve>& curves,
+                                         const std::vector<XYPlotMarker>& markers = {},
+                                         const std::vector<QRectF>& keepClear = {}) const;
 
-    // The levels under the rays under the markers, all within the plot area; in the light theme
-    // each in its colour darkened as far as its label needs to read on white (readableColour).
+    // The levels under the curves under the rays under the markers, all within the plot area;
+    // in the light theme each in its colour darkened as far as its label needs to read on white
+    // (readableColour).
     void paint(QPainter& painter, const std::vector<XYPlotLevel>& levels,
                const std::vector<XYPlotMarker>& markers, const std::vector<XYPlotRay>& rays,
-               const std::vector<QRectF>& keepClear, XYPlotTheme theme = XYPlotTheme::Dark) const;
+               const std::vector<XYPlotCurve>& curves, const std::vector<QRectF>& keepClear,
+               XYPlotTheme theme = XYPlotTheme::Dark) const;
 
 private:
     QPointF toPixels(const QPointF& value) const;

@@ -78,6 +78,12 @@ void XYPlotView::setLevels(std::vector<XYPlotLevel> levels) {
     viewport()->update();
 }
 
+void XYPlotView::setCurves(std::vector<XYPlotCurve> curves) {
+    if (curves == curves_) return;
+    curves_ = std::move(curves);
+    viewport()->update();
+}
+
 void XYPlotView::setPolarGrid(std::optional<XYPlotPolarGrid> grid) {
     if (grid == polarGrid_) return;
     polarGrid_ = grid;
@@ -101,6 +107,8 @@ std::vector<QRectF> XYPlotView::gridLabelsKeepClear() const {
     std::vector<QRectF> boxes = markLabelsKeepClear();
     for (const XYPlotMarkShape& ray : rayShapes())
         if (!ray.labelBox.isEmpty()) boxes.push_back(ray.labelBox);
+    for (const XYPlotCurveShape& curve : curveShapes())
+        if (!curve.labelBox.isEmpty()) boxes.push_back(curve.labelBox);
     return boxes;
 }
 
@@ -120,6 +128,10 @@ std::vector<XYPlotMarkShape> XYPlotView::rayShapes() const {
 
 std::vector<XYPlotMarkShape> XYPlotView::levelShapes() const {
     return markPainter().levels(levels_);
+}
+
+std::vector<XYPlotCurveShape> XYPlotView::curveShapes() const {
+    return markPainter().curves(curves_, markers_, markLabelsKeepClear());
 }
 
 void XYPlotView::setCursorShown(bool shown, double x, const QString& xText,
@@ -333,8 +345,9 @@ void XYPlotView::drawForeground(QPainter* painter, const QRectF& rect) {
                                  axes.front()->labelsColor(), gridLabelsKeepClear());
         }
     }
-    if (!markers_.empty() || !rays_.empty() || !levels_.empty())
-        markPainter().paint(p, levels_, markers_, rays_, markLabelsKeepClear(), theme_);
+    if (!markers_.empty() || !rays_.empty() || !levels_.empty() || !curves_.empty()) {
+        markPainter().paint(p, levels_, markers_, rays_, curves_, markLabelsKeepClear(), theme_);
+    }
     if (legendShown_ && !legend_.isEmpty())
         legend_.paint(p, mapToScene(legendRect().toRect()).boundingRect(), theme_);
     if (cursorShown_) paintCursor(p);

@@ -39,17 +39,20 @@ public:
     void setLegendTop(double top) { legendTop_ = top; }
 
     void setValueRange(double x0, double x1, double y0, double y1);
-    // The owner's markers and rays, in axis units; a change repaints.
+    // The owner's markers, rays, levels and curves, in axis units; a change repaints.
     const std::vector<XYPlotMarker>& markers() const { return markers_; }
     void setMarkers(std::vector<XYPlotMarker> markers);
     const std::vector<XYPlotRay>& rays() const { return rays_; }
     void setRays(std::vector<XYPlotRay> rays);
     const std::vector<XYPlotLevel>& levels() const { return levels_; }
     void setLevels(std::vector<XYPlotLevel> levels);
+    const std::vector<XYPlotCurve>& curves() const { return curves_; }
+    void setCurves(std::vector<XYPlotCurve> curves);
     // Where they fall now, in view pixels: what is painted.
     std::vector<XYPlotMarkShape> markerShapes() const;
     std::vector<XYPlotMarkShape> rayShapes() const;
     std::vector<XYPlotMarkShape> levelShapes() const;
+    std::vector<XYPlotCurveShape> curveShapes() const;
     // The polar graduation, under the owner's marks; none at first. A change repaints.
     const std::optional<XYPlotPolarGrid>& polarGrid() const { return polarGrid_; }
     void setPolarGrid(std::optional<XYPlotPolarGrid> grid);
@@ -106,8 +109,8 @@ private:
     // What marker labels keep clear of: the status tag, where it stands on screen, so that
     // pictures, which leave the tag out, place them alike.
     std::vector<QRectF> markLabelsKeepClear() const;
-    // What the polar graduation's labels keep clear of besides: the rays' labels, which say
-    // more than a spoke's angle and are painted over the grid.
+    // What the polar graduation's labels keep clear of besides: the rays' and the curves'
+    // labels, which say more than a spoke's angle and are painted over the grid.
     std::vector<QRectF> gridLabelsKeepClear() const;
     // The cursor's x in view pixels; NaN when it stands outside the plot.
     double cursorPixel() const;
@@ -120,6 +123,7 @@ private:
     std::vector<XYPlotMarker> markers_;
     std::vector<XYPlotRay> rays_;
     std::vector<XYPlotLevel> levels_;
+    std::vector<XYPlotCurve> curves_;
     std::optional<XYPlotPolarGrid> polarGrid_;
     bool cursorShown_ = false;
     bool cursorDragging_ = false;

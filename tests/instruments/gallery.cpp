@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <vector>
 
 #include "instruments/instrument_fonts.h"
 #include "instruments/knob.h"
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
     beams.zoomReset();
 
     // Marks and a second scale on top, here the sine of an angle in degrees (any increasing map
-    // would do): markers, one beyond the range, two close together, and a ray.
+    // would do): markers, one beyond the range, two close together, a ray, and a dashed curve
+    // whose nulls fall below the range shown.
     XYPlotTopScaleUnits sine;
     sine.title = "angle (°)";
     sine.toAxis = [](double a) { return 512.0 * std::sin(a * std::numbers::pi / 180.0); };
@@ -92,8 +94,13 @@ int main(int argc, char** argv) {
                       {140, QColor(0, 220, 255), "jammer"},
                       {800, QColor(255, 90, 90), "beyond"}});
     beams.setRays({{QPointF(0, -60), QPointF(1, 0.1), QColor(120, 255, 120), "ray"}});
+    std::vector<QPointF> pattern;
+    for (int i = 0; i <= 496; i += 2)
+        pattern.emplace_back(i, 1.2 * lobeDb(i, 130, 60) - 2);
+    beams.setCurves({{pattern, QColor(220, 110, 255), "pattern"}});
     save(beams, dir, "xyplot1_marks");
     beams.picture(XYPlot::kPictureScale).save(dir + "/xyplot1_marks_picture.png");
+    beams.picture(XYPlot::kPictureScale, XYPlotTheme::Light).save(dir + "/xyplot1_marks_light.png");
 
     XYPlot envelope;
     envelope.resize(380, 297);
