@@ -151,6 +151,11 @@ ToolRequest windowed(ToolRequest r, double snrDb, double inrDb) {
     return r;
 }
 
+ToolRequest analysing(ToolRequest r) {
+    r.setup.settings.interferenceAnalysis = true;
+    return r;
+}
+
 ToolRequest nearest(ToolRequest r) {
     r.view.selection = BeamSelection::Nearest;
     return r;
@@ -207,6 +212,13 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneTable,
                                                      {30, 35, 0, 30, false},
                                                      beams({5, 7}),
                                                      "target lost",
+                                                     "beam 9",
+                                                     ""},
+                                           SceneCase{"scan with interference analysis: every beam",
+                                                     analysing(sceneRequest(30, 35, true)),
+                                                     {30, 35, 0, 30, false},
+                                                     kAllBeams,
+                                                     "beam 9",
                                                      "beam 9",
                                                      ""},
                                            SceneCase{"nearest selection's scan",
