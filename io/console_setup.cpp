@@ -1,5 +1,6 @@
 #include "io/console_setup.h"
 
+#include "engine/jammer_scene.h"
 #include "io/argument_text.h"
 
 namespace {
@@ -10,7 +11,11 @@ const char kHelp[] =
     "  --amplitude N=P     amplitude slider of beam N (1..16) at P (integer -100..0)\n"
     "  --phase N=P         phase slider of beam N (1..16) at P (integer 0..90, degrees)\n"
     "  --target DEG        target knob at DEG (0..90)\n"
-    "  --jammer DEG        jammer knob at DEG (0..90)\n";
+    "  --jammer DEG        jammer knob at DEG (0..90)\n"
+    "  --snr DB            the target's power per element over the noise's, dB (-50..80;\n"
+    "                      default 0)\n"
+    "  --inr DB            the jammer's power per element over the noise's, dB (-50..80;\n"
+    "                      default 30)\n";
 
 // A refused value: carries the one-line message up to takeSetupOption.
 struct Refusal {
@@ -50,6 +55,16 @@ double knobPosition(const std::string& option, const std::string& value) {
     return *v;
 }
 
+double powerRatioDb(const std::string& option, const std::string& value) {
+    const auto v = wholeNumber<double>(value);
+    if (!v || *v < kSceneLowestDb || *v > kSceneHighestDb) {
+        throw Refusal{"bad power ratio '" + value + "' for " + option + ": expected dB from " +
+                      std::to_string(static_cast<int>(kSceneLowestDb)) + " to " +
+                      std::to_string(static_cast<int>(kSceneHighestDb))};
+    }
+    return *v;
+}
+
 }  // namespace
 
 SetupOption takeSetupOption(const std::vector<std::string>& args, std::size_t i,
@@ -82,6 +97,10 @@ SetupOption takeSetupOption(const std::vector<std::string>& args, std::size_t i,
             setup.target = knobPosition(option, value());
         } else if (option == "--jammer") {
             setup.jammer = knobPosition(option, value());
+        } else if (option == "--snr") {
+            setup.snrDb = powerRatioDb(option, value());
+        } else if (option == "--inr") {
+            setup.inrDb = powerRatioDb(option, value());
         } else {
             return {};
         }

@@ -13,6 +13,10 @@ struct ConsoleSetup {
     OperatorSettings settings;     // --window, --analysis, --amplitude N=P, --phase N=P
     std::optional<double> target;  // --target DEG, knob position 0..90; unset leaves the knob
     std::optional<double> jammer;  // --jammer DEG
+    // The measurements' scene: the target's and the jammer's power at one element over the
+    // noise's, dB; unset leaves the scene's own (engine/jammer_scene.h).
+    std::optional<double> snrDb;  // --snr DB
+    std::optional<double> inrDb;  // --inr DB
 
     bool operator==(const ConsoleSetup&) const = default;
 };

@@ -90,6 +90,8 @@ void checkConsoleOptions(const std::vector<std::string>& args) {
     check(o.geometry.x.has_value() == o.geometry.y.has_value());
     check(!o.setup.target || (*o.setup.target >= 0 && *o.setup.target <= 90));
     check(!o.setup.jammer || (*o.setup.jammer >= 0 && *o.setup.jammer <= 90));
+    check(!o.setup.snrDb || (*o.setup.snrDb >= -50 && *o.setup.snrDb <= 80));
+    check(!o.setup.inrDb || (*o.setup.inrDb >= -50 && *o.setup.inrDb <= 80));
 }
 
 }  // namespace
@@ -116,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(r.cycles >= 1);
     check(!r.setup.target || (*r.setup.target >= 0 && *r.setup.target <= 90));
     check(!r.setup.jammer || (*r.setup.jammer >= 0 && *r.setup.jammer <= 90));
+    check(!r.beam || (*r.beam >= 0 && *r.beam < 16));
     using Command = ToolRequest::Command;
     if (r.command == Command::Plot || r.command == Command::Snapshot) {
         check(!r.file.empty());
@@ -130,6 +133,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& text = out.text();
     check(!text.empty() && text.back() == '\n');
     check(text.find("nan") == std::string::npos && text.find("inf") == std::string::npos);
+    if (r.command == Command::Measure) {
+        const long rows = r.beam ? 1 : 16;
+        check(count(text, '\n') == 1 + rows);
+        check(count(text, ',') == 7 * (1 + rows));
+        return 0;
+    }
+    if (r.command == Command::Scene) {
+        check(count(text, '\n') == 1 + 21);
+        check(count(text, ',') == 4 * (1 + 21));
+        return 0;
+    }
     if (r.command == Command::Table) {
         const long rows = r.allBins ? 512 : 32;
         check(count(text, '\n') == 1 + rows);

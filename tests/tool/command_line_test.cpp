@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 #include "tools/beamform/command_line.h"
@@ -161,6 +162,9 @@ TEST(CommandLine, HelpAndVersionWinAnywhere) {
     EXPECT_EQ(parseCommandLine({"--version"}).kind, Kind::Version);
     EXPECT_EQ(parseCommandLine({"plot", "--size", "1x1", "--version"}).kind, Kind::Version);
     EXPECT_NE(std::string(usageText()).find("--amplitude N=P"), std::string::npos);
+    for (const char* named : {"beamform measure", "beamform scene", "--beam N", "--snr DB",
+                              "--inr DB", "crossover_db", "jammer_response_db"})
+        EXPECT_NE(usageText().find(named), std::string::npos) << named;
 }
 
 // The display options: --selection for every command, the marks for pictures; each as named.
@@ -189,6 +193,91 @@ TEST(CommandLine, TakesTheDisplayOptions) {
                   .request.setup.target,
               30.0);
 }
+
+struct MeasuresCase {
+    Args args;
+    ToolRequest::Command command;
+    std::optional<int> beam;  // 0..15
+    bool scan;
+    int cycles;
+    std::optional<double> snrDb, inrDb;
+    bool windowOn;
+};
+
+class Measures : public ::testing::TestWithParam<MeasuresCase> {};
+
+TEST_P(Measures, ReadTheirOwnOptionsAndTheSetup) {
+    const MeasuresCase& c = GetParam();
+    const auto o = parseCommandLine(c.args);
+    ASSERT_EQ(o.kind, Kind::Run) << o.error;
+    const ToolRequest& r = o.request;
+    EXPECT_EQ(r.command, c.command);
+    EXPECT_EQ(r.beam, c.beam);
+    EXPECT_EQ(r.scan, c.scan);
+    EXPECT_EQ(r.cycles, c.cycles);
+    EXPECT_EQ(r.setup.snrDb, c.snrDb);
+    EXPECT_EQ(r.setup.inrDb, c.inrDb);
+    EXPECT_EQ(r.setup.settings.windowOn, c.windowOn);
+}
+
+using Command = ToolRequest::Command;
+constexpr std::nullopt_t unset = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Measures,
+    ::testing::Values(
+        MeasuresCase{{"measure"}, Command::Measure, unset, false, 1, unset, unset, false},
+        MeasuresCase{{"measure", "--beam", "9", "--window"},
+                     Command::Measure,
+                     8,
+                     false,
+                     1,
+                     unset,
+                     unset,
+                     true},
+        MeasuresCase{{"measure", "--beam=16", "--beam", "1"},
+                     Command::Measure,
+                     0,
+                     false,
+                     1,
+                     unset,
+                     unset,
+                     false},
+        // The set-up options are taken as everywhere, though only the window shapes a lobe.
+        MeasuresCase{{"measure", "--target", "30", "--jammer=35", "--analysis", "--selection",
+                      "nearest", "--amplitude", "3=-50"},
+                     Command::Measure,
+                     unset,
+                     false,
+                     1,
+                     unset,
+                     unset,
+                     false},
+        MeasuresCase{{"scene"}, Command::Scene, unset, false, 1, unset, unset, false},
+        MeasuresCase{{"scene", "--snr", "-50", "--inr=80", "--window", "--target", "30"},
+                     Command::Scene,
+                     unset,
+                     false,
+                     1,
+                     -50.0,
+                     80.0,
+                     true},
+        MeasuresCase{{"scene", "--scan", "--cycles", "4", "--snr=12.5"},
+                     Command::Scene,
+                     unset,
+                     true,
+                     4,
+                     12.5,
+                     unset,
+                     false},
+        MeasuresCase{{"scene", "--cycles=2", "--scan", "--inr", "0"},
+                     Command::Scene,
+                     unset,
+                     true,
+                     2,
+                     unset,
+                     0.0,
+                     false}));
 
 TEST(CommandLine, KnobBoundsAreAccepted) {
     for (const char* deg : {"0", "90", "56.5", "5.625", "-0"}) {
@@ -265,6 +354,29 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"table", "scan", "--summary"}, "--summary"},
         RefusalCase{{"table", "scan", "--scan"}, "table scan"},
         RefusalCase{{"manual", "--bins", "all"}, "--bins"},
+        // measure and scene: --beam a shown beam's number, the powers in range and for the
+        // scene alone, and nothing a measurement would silently ignore.
+        RefusalCase{{"measure", "--beam", "0"}, "'0' for --beam"},
+        RefusalCase{{"measure", "--beam", "17"}, "'17' for --beam"},
+        RefusalCase{{"measure", "--beam", "x"}, "'x' for --beam"},
+        RefusalCase{{"measure", "--beam=8.5"}, "'8.5' for --beam"},
+        RefusalCase{{"measure", "--beam"}, "--beam needs a value"},
+        RefusalCase{{"manual", "--beam", "3"}, "--beam applies to measure, not to manual"},
+        RefusalCase{{"scene", "--beam", "3"}, "--beam applies to measure, not to scene"},
+        RefusalCase{{"measure", "--scan"}, "--scan applies to plot, snapshot and scene"},
+        RefusalCase{{"measure", "--cycles", "2"}, "--cycles applies to"},
+        RefusalCase{{"scene", "--snr", "81"}, "'81' for --snr"},
+        RefusalCase{{"scene", "--inr", "-51"}, "'-51' for --inr"},
+        RefusalCase{{"scene", "--snr", "nan"}, "'nan' for --snr"},
+        RefusalCase{{"scene", "--inr=12dB"}, "'12dB' for --inr"},
+        RefusalCase{{"scene", "--snr"}, "--snr needs a value"},
+        RefusalCase{{"manual", "--snr", "3"}, "--snr applies to scene, not to manual"},
+        RefusalCase{{"table", "scan", "--inr=3"}, "--inr applies to scene, not to table"},
+        RefusalCase{{"measure", "--snr", "3"}, "--snr applies to scene, not to measure"},
+        RefusalCase{{"plot", "beams", "a.png", "--inr", "3"}, "--inr applies to scene"},
+        RefusalCase{{"scene", "--cycles", "3"}, "add --scan to scene"},
+        RefusalCase{{"scene", "--summary"}, "--summary applies to manual and scan"},
+        RefusalCase{{"measure", "--markers"}, "--markers applies to plot and snapshot"},
         // The display options: values they do not know, and marks where nothing is drawn.
         RefusalCase{{"table", "scan", "--selection", "diagonal"}, "'diagonal' for --selection"},
         RefusalCase{{"scan", "--selection=Nearest"}, "'Nearest' for --selection"},

@@ -95,9 +95,11 @@ TEST(BeamformProgram, HelpAndVersionExitZero) {
 }
 
 TEST(BeamformProgram, BadInputPrintsOneLineOnStderrNothingOnStdoutAndExits2) {
-    for (const char* args : {"", "manual --phase 3=91", "scan --target nan", "scan --cycles 0",
-                             "manual --bogus", "snapshot", "snapshot x.jpg", "plot beams x.gif",
-                             "plot beams x.png --size 10x10", "table scan --bins 7"}) {
+    for (const char* args :
+         {"", "manual --phase 3=91", "scan --target nan", "scan --cycles 0", "manual --bogus",
+          "snapshot", "snapshot x.jpg", "plot beams x.gif", "plot beams x.png --size 10x10",
+          "table scan --bins 7", "measure --beam 17", "scene --snr 81", "manual --snr 3",
+          "scene --cycles 2", "measure --scan"}) {
         const Result r = run(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_TRUE(r.out.empty()) << args;
@@ -118,7 +120,10 @@ TEST(BeamformProgram, AFailedWriteToStdoutIsOneLineAndExit1) {
                                      FailedWriteCase{"table manual >/dev/full", "No space left"},
                                      FailedWriteCase{"--help >/dev/full", "No space left"},
                                      FailedWriteCase{"manual >&-", "Bad file descriptor"},
-                                     FailedWriteCase{"table scan --bins all >&-", "Bad file"}}) {
+                                     FailedWriteCase{"table scan --bins all >&-", "Bad file"},
+                                     FailedWriteCase{"measure >/dev/full", "No space left"},
+                                     FailedWriteCase{"scene --target 30 >/dev/full", "No space"},
+                                     FailedWriteCase{"measure --beam 9 >&-", "Bad file"}}) {
         const Result r = run(c.args);
         EXPECT_EQ(r.exitCode, 1) << c.args;
         EXPECT_EQ(lineCount(r.err), 1) << c.args << ": " << r.err;
@@ -155,6 +160,24 @@ TEST(BeamformProgram, TablePrintsOneRowPerBin) {
     const Result all = run("table manual --bins all");
     EXPECT_EQ(all.exitCode, 0) << all.err;
     EXPECT_EQ(lineCount(all.out), 1 + 512);
+}
+
+TEST(BeamformProgram, MeasureAndScenePrintTheirTables) {
+    const Result lobes = run("measure --window");
+    EXPECT_EQ(lobes.exitCode, 0) << lobes.err;
+    EXPECT_EQ(lineCount(lobes.out), 1 + 16);
+    EXPECT_EQ(lobes.out.rfind("beam,peak_deg,hpbw_deg,fnbw_deg,", 0), 0u) << lobes.out;
+    const Result one = run("measure --beam=9");
+    EXPECT_EQ(one.exitCode, 0) << one.err;
+    EXPECT_EQ(lineCount(one.out), 2);
+    EXPECT_NE(one.out.find("\n9,"), std::string::npos) << one.out;
+    const Result scene = run("scene --target 30 --jammer 35 --scan --cycles 2 --snr 10");
+    EXPECT_EQ(scene.exitCode, 0) << scene.err;
+    EXPECT_EQ(scene.err, "");
+    EXPECT_EQ(lineCount(scene.out), 1 + 21);
+    EXPECT_EQ(scene.out.rfind("receiver,sinr_db,target_response_db,jammer_response_db,note\n", 0),
+              0u)
+        << scene.out;
 }
 
 struct PlotCase {

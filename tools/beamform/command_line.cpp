@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/operator_settings.h"
 #include "io/argument_text.h"
 #include "io/printable_text.h"
 
@@ -17,6 +18,8 @@ const char kUsageHead[] =
     "                                              [--theme T] [--lang L] [options]\n"
     "       beamform snapshot FILE [--scan] [--scale F] [--markers] [--degrees] [--full]\n"
     "                              [--polar-grid] [--theme T] [--lang L] [options]\n"
+    "       beamform measure [options] [--beam N]\n"
+    "       beamform scene [options] [--snr DB] [--inr DB] [--scan] [--cycles K]\n"
     "\n"
     "Runs the beamforming engine without a window.\n"
     "  manual, scan  print every point the three charts receive, as CSV (op,chart,channel,x,y),\n"
@@ -26,15 +29,41 @@ const char kUsageHead[] =
     "  plot          draw one chart after one \"calcul\" (or scan ticks) to FILE, .png, .svg\n"
     "                or .pdf\n"
     "  snapshot      draw the whole console to FILE, .png or .pdf\n"
+    "  measure       print each shown beam's lobes as CSV, one row per beam (--window: with\n"
+    "                the Hann window); angles in degrees, levels in dB below the beam's peak:\n"
+    "    beam              the shown beam, 1..16\n"
+    "    peak_deg          the direction in which the beam responds most\n"
+    "    hpbw_deg          the width between the -3 dB points on either side of the peak\n"
+    "    fnbw_deg          the width between the first minimum on either side of the peak\n"
+    "    first_sidelobe_db the higher of the two lobes just outside the main lobe\n"
+    "    max_sidelobe_db   the highest response outside the main lobe, within -90..90\n"
+    "    crossover_db      where this beam's and the next beam's patterns cross (none for 16)\n"
+    "    coherent_gain_db  how much the window lowers the peak (0 without it)\n"
+    "                an empty cell: the crossing or minimum lies beyond +-90 degrees\n"
+    "  scene         run one \"calcul\" (or scan ticks) with the knobs as given, then print,\n"
+    "                as CSV, how each receiver hears a target and a jammer (plane waves at\n"
+    "                the knobs' angles, 0 when not given) in white noise, at the powers\n"
+    "                --snr and --inr give (scene only):\n"
+    "    receiver            input (one element), beam1..beam16, served (the beam the\n"
+    "                        cycle gives the target), best (highest SINR of the 16), mvdr\n"
+    "                        (the adaptive weights R^-1 a), ideal (the target's beam, no\n"
+    "                        jammer)\n"
+    "    sinr_db             the output's signal over interference plus noise\n"
+    "    target_response_db  its response towards the target, below its strongest\n"
+    "    jammer_response_db  its response towards the jammer, below its strongest\n"
+    "    note                target lost (response over 100 dB down: empty cells), beam N,\n"
+    "                        no beam computed, jammer at the target's angle, no jammer\n"
     "\n"
     "options:\n";
 
 const char kUsageTail[] =
-    "  --cycles K          run K cycles in a row (default 1; 1..1000000); plot and\n"
-    "                      snapshot: K scan ticks, with --scan\n"
+    "  --cycles K          run K cycles in a row (default 1; 1..1000000); plot, snapshot\n"
+    "                      and scene: K scan ticks, with --scan\n"
     "  --summary           manual, scan: peak level and angle of each shown beam instead of CSV\n"
     "  --bins shown|all    table: the charts' 32 bins (0, 16, ..., 496; default) or 0..511\n"
-    "  --scan              plot, snapshot: K auto-adaptation ticks instead of one \"calcul\"\n"
+    "  --scan              plot, snapshot, scene: K auto-adaptation ticks instead of one\n"
+    "                      \"calcul\"\n"
+    "  --beam N            measure: beam N (1..16) only\n"
     "  --size WxH          plot: picture size in pixels (default 1600x1000; 64..8192 each)\n"
     "  --scale F           snapshot: picture F times the window's size (0.25..4; default 1)\n"
     "  --theme T           plot, snapshot: dark (the screen's; default) or light, the charts\n"
@@ -69,6 +98,10 @@ const char* commandName(Command command, bool scan) {
             return "plot";
         case Command::Snapshot:
             return "snapshot";
+        case Command::Measure:
+            return "measure";
+        case Command::Scene:
+            return "scene";
     }
     return "?";
 }
@@ -133,7 +166,8 @@ void readSize(ToolRequest& r, const std::string& value) {
 std::size_t readCommand(const std::vector<std::string>& args, ToolRequest& r) {
     if (args.empty()) {
         throw Refusal{
-            "missing command: expected manual, scan, table, plot or snapshot (see --help)"};
+            "missing command: expected manual, scan, table, plot, snapshot, measure or scene "
+            "(see --help)"};
     }
     const std::string& command = args[0];
     if (command == "manual" || command == "scan") {
@@ -175,8 +209,12 @@ std::size_t readCommand(const std::vector<std::string>& args, ToolRequest& r) {
         r.format = pictureFormat(r.file, false);
         return 2;
     }
+    if (command == "measure" || command == "scene") {
+        r.command = command == "measure" ? Command::Measure : Command::Scene;
+        return 1;
+    }
     throw Refusal{"unknown command '" + command +
-                  "': expected manual, scan, table, plot or snapshot"};
+                  "': expected manual, scan, table, plot, snapshot, measure or scene"};
 }
 
 ToolRequest parse(const std::vector<std::string>& args) {
@@ -194,6 +232,10 @@ ToolRequest parse(const std::vector<std::string>& args) {
         const SetupOption setup = takeSetupOption(args, i, r.setup);
         if (!setup.error.empty()) throw Refusal{setup.error};
         if (setup.taken > 0) {
+            const std::string name = optionText(args[i]).name;
+            // Only the scene has a target, a jammer and noise as powers.
+            if (name == "--snr" || name == "--inr")
+                only(name, r.command == Command::Scene, "scene");
             i += setup.taken;
             continue;
         }
@@ -237,10 +279,12 @@ ToolRequest parse(const std::vector<std::string>& args) {
         } else if (option == "--scan") {
             flag();
             if (r.command == Command::Stream || r.command == Command::Table) {
-                throw Refusal{"--scan applies to plot and snapshot; use 'beamform " +
+                throw Refusal{"--scan applies to plot, snapshot and scene; use 'beamform " +
                               std::string(r.command == Command::Table ? "table scan" : "scan") +
                               "'"};
             }
+            // The lobes are the beams' own, whatever cycle runs.
+            only(option, r.command != Command::Measure, "plot, snapshot and scene");
             r.scan = true;
         } else if (option == "--bins") {
             only(option, r.command == Command::Table, "table");
@@ -278,7 +322,17 @@ ToolRequest parse(const std::vector<std::string>& args) {
                 throw Refusal{"bad value '" + v + "' for --lang: expected fr or en"};
             }
             r.language = v == "en" ? ToolRequest::Language::English : ToolRequest::Language::French;
+        } else if (option == "--beam") {
+            only(option, r.command == Command::Measure, "measure");
+            const std::string v = value();
+            const auto beam = wholeNumber<long long>(v);
+            if (!beam || *beam < 1 || *beam > kShownBeams) {
+                throw Refusal{"bad beam number '" + v + "' for --beam: expected an integer 1..16"};
+            }
+            r.beam = static_cast<int>(*beam - 1);
         } else if (option == "--cycles") {
+            only(option, r.command != Command::Measure,
+                 "manual, scan, table, plot, snapshot and scene");
             const std::string v = value();
             const auto cycles = wholeNumber<long long>(v);
             if (!cycles || *cycles < 1 || *cycles > 1'000'000) {
@@ -294,7 +348,9 @@ ToolRequest parse(const std::vector<std::string>& args) {
     }
     r.view = teaching.over(r.view);
     // A picture after one "calcul" would silently ignore the count.
-    if (cyclesGiven && !r.scan && (r.command == Command::Plot || r.command == Command::Snapshot)) {
+    if (cyclesGiven && !r.scan &&
+        (r.command == Command::Plot || r.command == Command::Snapshot ||
+         r.command == Command::Scene)) {
         throw Refusal{"--cycles counts scan ticks: add --scan to " +
                       std::string(commandName(r.command, r.scan))};
     }

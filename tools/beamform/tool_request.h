@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "io/console_setup.h"
@@ -12,6 +13,8 @@ struct ToolRequest {
         Table,     // table manual|scan: the levels, one row per bin
         Plot,      // plot CHART FILE: one chart as a picture
         Snapshot,  // snapshot FILE: the whole console as a picture
+        Measure,   // measure: each beam's lobes, one row per beam
+        Scene,     // scene: the receivers' SINR in a scene of target, jammer and noise
     };
     enum class PlotChart { Beams, Envelope, Polar };
     enum class PictureFormat { Png, Svg, Pdf };
@@ -20,7 +23,8 @@ struct ToolRequest {
 
     Command command = Command::Stream;
     bool scan = false;                   // scan cycles (auto-adaptation ticks) instead of "calcul"
-    ConsoleSetup setup;                  // knobs, sliders and check boxes
+    std::optional<int> beam;             // Measure: --beam N as 0..15; unset, every beam
+    ConsoleSetup setup;                  // knobs, sliders, check boxes; scene: --snr, --inr
     TeachingView view;                   // --selection; plot, snapshot: the others
     int cycles = 1;                      // --cycles K
     bool summary = false;                // Stream: --summary

@@ -4,9 +4,11 @@
 
 #include "engine/beam_choice.h"
 #include "engine/beamforming_engine.h"
+#include "engine/jammer_scene.h"
 #include "io/text_output.h"
 #include "tools/beamform/csv_port.h"
 #include "tools/beamform/level_table.h"
+#include "tools/beamform/measurement_tables.h"
 #include "tools/beamform/summary.h"
 
 namespace {
@@ -17,9 +19,24 @@ struct DiscardingPort : ChartPort {
     void addPoint(Chart, int, double, double) override {}
 };
 
+// The knobs stand at 0 until turned; the powers are the scene's own until given.
+Scene sceneOf(const ToolRequest& request) {
+    Scene scene;
+    scene.targetDegrees = request.setup.target.value_or(0.0);
+    scene.jammerDegrees = request.setup.jammer.value_or(0.0);
+    scene.snrDb = request.setup.snrDb.value_or(scene.snrDb);
+    scene.inrDb = request.setup.inrDb.value_or(scene.inrDb);
+    scene.windowOn = request.setup.settings.windowOn;
+    return scene;
+}
+
 }  // namespace
 
 void runRequest(const ToolRequest& request, TextOutput& out) {
+    if (request.command == ToolRequest::Command::Measure) {
+        out.write(lobeTable(request.setup.settings.windowOn, request.beam));
+        return;
+    }
     auto engine = std::make_unique<BeamformingEngine>();
     NoLamps lamps;  // the tool has no lamps to light
     const BeamSelection selection = request.view.selection;
@@ -38,6 +55,11 @@ void runRequest(const ToolRequest& request, TextOutput& out) {
         }
     }
     if (streaming || out.failed()) return;
+    if (request.command == ToolRequest::Command::Scene) {
+        const Scene scene = sceneOf(request);
+        out.write(sceneTable(scene, analyseScene(scene, engine->lastCycleBeams())));
+        return;
+    }
 
     const int first = request.scan ? engine->active.first : 0;
     const int last = request.scan ? engine->active.last : kShownBeams - 1;
