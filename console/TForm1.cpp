@@ -69,9 +69,9 @@ TForm1::TForm1(QWidget* parent)
     wire(iKnob1, &Knob::positionChanged, &TForm1::posazimuthbrouilleur);
     wire(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     wire(elaborationfaisceaux1, &QAction::triggered, &TForm1::Elabfaisc);
-    for (QAction* item : {reperescibleetbrouilleur1, echelleendegres1, faisceauxleplusproche1,
-                          courbescompletes1, diagrammepolairegradue1, diagrammeadaptatifmvdr1,
-                          mesures1})
+    for (QAction* item :
+         {reperescibleetbrouilleur1, echelleendegres1, faisceauxleplusproche1, courbescompletes1,
+          diagrammepolairegradue1, diagrammeadaptatifmvdr1, mesures1})
         wire(item, &QAction::triggered, &TForm1::affichage);
     measurements_ = new TMeasurements(this);
     wire(measurements_, &TMeasurements::sceneChanged, &TForm1::showMeasurements);
@@ -180,6 +180,8 @@ void TForm1::setUp(const ConsoleSetup& setup) {
     setOperatorSettings(setup.settings);
     if (setup.target) iKnob2->setPosition(*setup.target);
     if (setup.jammer) iKnob1->setPosition(*setup.jammer);
+    if (setup.snrDb) measurements_->snrBox->setValue(*setup.snrDb);
+    if (setup.inrDb) measurements_->inrBox->setValue(*setup.inrDb);
 }
 
 void TForm1::switchAutoAdaptationOn() {

@@ -64,7 +64,7 @@ public:
     void setOperatorSettings(const OperatorSettings& settings);
     // Sets the controls as a lesson or a picture asks: the check boxes and sliders, then the
     // knobs that are given, whose handlers light the lamps and choose the beams as an operator's
-    // turn does. Starts no cycle.
+    // turn does, and the measurements' SNR and INR boxes that are given. Starts no cycle.
     void setUp(const ConsoleSetup& setup);
     // Flips the auto-adaptation switch on, as the operator does, when it is off: its handler
     // starts the timer.

@@ -12,7 +12,6 @@ XYPlotCurve adaptiveCurve(const Scene& scene) {
     // White stands apart from the 16 beams' colours on the dark chart; a light picture gets a
     // readable one from the plot.
     curve.color = QColor(255, 255, 255);
-    curve.label =
-        QCoreApplication::translate("AdaptiveCurve", "MVDR : 0 dB vers la cible");
+    curve.label = QCoreApplication::translate("AdaptiveCurve", "MVDR : 0 dB vers la cible");
     return curve;
 }

@@ -67,8 +67,8 @@ std::optional<BeamSelection> selectionNamed(std::string_view name);
 std::optional<bool> switchNamed(std::string_view name);
 
 // Reads args[i] (and its value) into choice when it is one of the view's options: a switch
-// (--markers, --degrees, --full, --polar-grid, --measurements, --mvdr), alone or as --markers=on|off; --selection
-// sector|nearest.
+// (--markers, --degrees, --full, --polar-grid, --measurements, --mvdr), alone or as
+// --markers=on|off; --selection sector|nearest.
 SetupOption takeTeachingOption(const std::vector<std::string>& args, std::size_t i,
                                TeachingChoice& choice);
 

@@ -2,114 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>AdaptiveCurve</name>
+    <message>
+        <location filename="../adaptive_curve.cpp" line="16"/>
+        <source>MVDR : 0 dB vers la cible</source>
+        <translation>MVDR: 0 dB towards the target</translation>
+    </message>
+</context>
+<context>
     <name>ChartSetup</name>
     <message>
-        <location filename="../chart_setup.cpp" line="36"/>
+        <location filename="../chart_setup.cpp" line="37"/>
         <source>bin %1</source>
         <translation>bin %1</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="37"/>
+        <location filename="../chart_setup.cpp" line="38"/>
         <source>bin %1 · %2°</source>
         <translation>bin %1 · %2°</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="51"/>
+        <location filename="../chart_setup.cpp" line="52"/>
         <source>angle %1° · rayon %2</source>
         <translation>angle %1° · radius %2</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="68"/>
+        <location filename="../chart_setup.cpp" line="74"/>
         <source>Faisceau1</source>
         <translation>Beam1</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="69"/>
+        <location filename="../chart_setup.cpp" line="75"/>
         <source>faisceau2</source>
         <translation>beam2</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="70"/>
+        <location filename="../chart_setup.cpp" line="76"/>
         <source>faisceau3</source>
         <translation>beam3</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="71"/>
+        <location filename="../chart_setup.cpp" line="77"/>
         <source>faisceau4</source>
         <translation>beam4</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="72"/>
+        <location filename="../chart_setup.cpp" line="78"/>
         <source>faisceau5</source>
         <translation>beam5</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="73"/>
+        <location filename="../chart_setup.cpp" line="79"/>
         <source>faisceau6</source>
         <translation>beam6</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="74"/>
+        <location filename="../chart_setup.cpp" line="80"/>
         <source>faisceau7</source>
         <translation>beam7</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="75"/>
+        <location filename="../chart_setup.cpp" line="81"/>
         <source>faisceau8</source>
         <translation>beam8</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="76"/>
+        <location filename="../chart_setup.cpp" line="82"/>
         <source>faisceau9</source>
         <translation>beam9</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="77"/>
+        <location filename="../chart_setup.cpp" line="83"/>
         <source>faisceau10</source>
         <translation>beam10</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="78"/>
+        <location filename="../chart_setup.cpp" line="84"/>
         <source>faisceau11</source>
         <translation>beam11</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="79"/>
+        <location filename="../chart_setup.cpp" line="85"/>
         <source>faisceau12</source>
         <translation>beam12</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="80"/>
+        <location filename="../chart_setup.cpp" line="86"/>
         <source>faisceau13</source>
         <translation>beam13</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="81"/>
+        <location filename="../chart_setup.cpp" line="87"/>
         <source>faisceau14</source>
         <translation>beam14</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="82"/>
+        <location filename="../chart_setup.cpp" line="88"/>
         <source>faisceau15</source>
         <translation>beam15</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="83"/>
+        <location filename="../chart_setup.cpp" line="89"/>
         <source>faisceau16</source>
         <translation>beam16</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="90"/>
+        <location filename="../chart_setup.cpp" line="96"/>
         <source>Beamforming FFT</source>
         <translation>Beamforming FFT</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="98"/>
+        <location filename="../chart_setup.cpp" line="104"/>
         <source>Faisceau résultant beamformer</source>
         <translation>Beamformer resultant beam</translation>
     </message>
     <message>
-        <location filename="../chart_setup.cpp" line="106"/>
+        <location filename="../chart_setup.cpp" line="112"/>
         <source>Faisceau résultant</source>
         <translation>Resultant beam</translation>
     </message>
@@ -651,49 +659,328 @@
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1370"/>
+        <location filename="../TForm1.ui" line="1373"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1381"/>
+        <location filename="../TForm1.ui" line="1384"/>
         <source>E&amp;xit</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1385"/>
+        <location filename="../TForm1.ui" line="1388"/>
         <source>Repères cible et brouilleur</source>
         <translation>Target and jammer markers</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1389"/>
+        <location filename="../TForm1.ui" line="1392"/>
         <source>Échelle en degrés</source>
         <translation>Scale in degrees</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1393"/>
+        <location filename="../TForm1.ui" line="1396"/>
         <source>Faisceaux : le plus proche de l&apos;angle</source>
         <translation>Beams: the nearest to the angle</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1397"/>
+        <location filename="../TForm1.ui" line="1400"/>
         <source>Courbes complètes</source>
         <translation>Whole curves</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1401"/>
+        <location filename="../TForm1.ui" line="1404"/>
         <source>Diagramme polaire gradué</source>
         <translation>Graduated polar diagram</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1407"/>
+        <location filename="../TForm1.ui" line="1408"/>
+        <source>Diagramme adaptatif (MVDR)</source>
+        <translation>Adaptive pattern (MVDR)</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1415"/>
+        <source>Mesures</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1421"/>
         <source>Vue d&apos;origine</source>
         <translation>Original view</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1410"/>
+        <location filename="../TForm1.ui" line="1424"/>
         <source>elaboration faisceaux</source>
         <translation>beam elaboration</translation>
+    </message>
+</context>
+<context>
+    <name>TMeasurements</name>
+    <message>
+        <location filename="../TMeasurements.ui" line="6"/>
+        <source>Mesures</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="11"/>
+        <source>Directions</source>
+        <translation>Directions</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="15"/>
+        <source>Cible</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="21"/>
+        <source>La direction vraie de la cible (bouton de gauche) et le faisceau dont le pic en est le plus proche.</source>
+        <translation>The target&apos;s true direction (left knob) and the beam whose peak lies nearest it.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="22"/>
+        <location filename="../TMeasurements.ui" line="35"/>
+        <location filename="../TMeasurements.ui" line="55"/>
+        <location filename="../TMeasurements.ui" line="68"/>
+        <location filename="../TMeasurements.ui" line="81"/>
+        <location filename="../TMeasurements.ui" line="94"/>
+        <location filename="../TMeasurements.ui" line="107"/>
+        <location filename="../TMeasurements.ui" line="120"/>
+        <location filename="../TMeasurements.ui" line="133"/>
+        <location filename="../TMeasurements.ui" line="146"/>
+        <location filename="../TMeasurements.ui" line="159"/>
+        <location filename="../TMeasurements.ui" line="179"/>
+        <location filename="../TMeasurements.ui" line="192"/>
+        <location filename="../TMeasurements.ui" line="205"/>
+        <location filename="../TMeasurements.ui" line="218"/>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="28"/>
+        <source>Brouilleur</source>
+        <translation>Jammer</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="34"/>
+        <source>La direction vraie du brouilleur (bouton de droite) et le faisceau dont le pic en est le plus proche.</source>
+        <translation>The jammer&apos;s true direction (right knob) and the beam whose peak lies nearest it.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="44"/>
+        <source>Lobes du faisceau servi</source>
+        <translation>Lobes of the served beam</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="48"/>
+        <location filename="../TMeasurements.ui" line="172"/>
+        <source>Faisceau servi</source>
+        <translation>Served beam</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="54"/>
+        <source>Le faisceau que le dernier calcul donne à la cible : parmi ceux qu&apos;il a calculés et non supprimés, celui qui répond le plus dans sa direction.</source>
+        <translation>The beam the last cycle gives the target: of the beams it computed and did not suppress, the one that responds most in its direction.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="61"/>
+        <source>Pic</source>
+        <translation>Peak</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="67"/>
+        <source>La direction où le faisceau servi répond le plus.</source>
+        <translation>The direction in which the served beam responds most.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="74"/>
+        <source>Largeur à −3 dB</source>
+        <translation>−3 dB width</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="80"/>
+        <source>L&apos;angle entre les deux directions où la réponse du faisceau tombe 3 dB sous son pic.</source>
+        <translation>The angle between the two directions where the beam&apos;s response falls 3 dB below its peak.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="87"/>
+        <source>Largeur entre premiers minima</source>
+        <translation>Width between first minima</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="93"/>
+        <source>L&apos;angle entre le premier minimum de chaque côté du pic : toute la largeur du lobe principal.</source>
+        <translation>The angle between the first minimum on each side of the peak: the main lobe&apos;s whole width.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="100"/>
+        <source>Premier lobe secondaire</source>
+        <translation>First side lobe</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="106"/>
+        <source>Le plus haut des deux lobes qui bordent le lobe principal, sous le pic.</source>
+        <translation>The higher of the two lobes beside the main lobe, below the peak.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="113"/>
+        <source>Lobe secondaire le plus haut</source>
+        <translation>Highest side lobe</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="119"/>
+        <source>La plus forte réponse hors du lobe principal, entre −90° et 90°, sous le pic.</source>
+        <translation>The strongest response outside the main lobe, between −90° and 90°, below the peak.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="126"/>
+        <source>Croisement avec le suivant</source>
+        <translation>Crossover with the next</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="132"/>
+        <source>Le niveau où ce faisceau et le suivant se croisent entre leurs pics, sous le pic.</source>
+        <translation>The level at which this beam and the next cross between their peaks, below the peak.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="139"/>
+        <source>Gain cohérent de la fenêtre</source>
+        <translation>Window&apos;s coherent gain</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="145"/>
+        <source>Ce que la fenêtre de Hann ôte au pic de chaque faisceau : 20 log10 de la moyenne de ses poids.</source>
+        <translation>What the Hann window takes off every beam&apos;s peak: 20 log10 of the mean of its weights.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="152"/>
+        <source>Fuite du brouilleur</source>
+        <translation>Jammer leakage</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="158"/>
+        <source>La réponse du faisceau servi dans la direction du brouilleur, sous son pic : par où le brouilleur entre.</source>
+        <translation>The served beam&apos;s response in the jammer&apos;s direction, below its peak: where the jammer gets in.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="168"/>
+        <source>RSIB en sortie</source>
+        <translation>Output SINR</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="178"/>
+        <source>Le rapport signal sur interférence plus bruit à la sortie du faisceau servi.</source>
+        <translation>The signal to interference plus noise ratio at the served beam&apos;s output.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="185"/>
+        <source>Meilleur faisceau</source>
+        <translation>Best beam</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="191"/>
+        <source>Le meilleur RSIB qu&apos;un seul des 16 faisceaux donne, et lequel.</source>
+        <translation>The best SINR any one of the 16 beams gives, and which beam.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="198"/>
+        <source>Adaptatif (MVDR)</source>
+        <translation>Adaptive (MVDR)</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="204"/>
+        <source>Le RSIB du faisceau adaptatif pointé sur la cible, qui place un zéro sur le brouilleur.</source>
+        <translation>The SINR of the adaptive beam steered at the target, which puts a null on the jammer.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="211"/>
+        <source>Idéal (sans brouilleur)</source>
+        <translation>Ideal (no jammer)</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="217"/>
+        <source>Le RSIB des 32 éléments pointés sur la cible s&apos;il n&apos;y avait pas de brouilleur.</source>
+        <translation>The SINR of the 32 elements steered at the target if there were no jammer.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="227"/>
+        <source>Scène : cible, brouilleur et bruit</source>
+        <translation>Scene: target, jammer and noise</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="231"/>
+        <source>&amp;Signal/bruit par élément</source>
+        <translation>&amp;Signal/noise per element</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="237"/>
+        <source>La puissance de la cible reçue par un élément, rapportée à celle du bruit de cet élément.</source>
+        <translation>The target&apos;s power received by one element, over that element&apos;s noise power.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="238"/>
+        <location filename="../TMeasurements.ui" line="256"/>
+        <source> dB</source>
+        <translation> dB</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="249"/>
+        <source>&amp;Brouilleur/bruit par élément</source>
+        <translation>&amp;Jammer/noise per element</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.ui" line="255"/>
+        <source>La puissance du brouilleur reçue par un élément, rapportée à celle du bruit de cet élément.</source>
+        <translation>The jammer&apos;s power received by one element, over that element&apos;s noise power.</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.cpp" line="47"/>
+        <source> · faisceau le plus proche : %1</source>
+        <translation> · nearest beam: %1</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.cpp" line="55"/>
+        <source>au-delà de ±90°</source>
+        <translation>beyond ±90°</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.cpp" line="62"/>
+        <source>cible perdue</source>
+        <translation>target lost</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.cpp" line="67"/>
+        <source> : aucun faisceau calculé ne la reçoit</source>
+        <translation>: no beam computed receives it</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.cpp" line="69"/>
+        <source>aucun faisceau calculé</source>
+        <translation>no beam computed</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.cpp" line="69"/>
+        <source>pas encore de calcul</source>
+        <translation>no cycle yet</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.cpp" line="79"/>
+        <source>aucun : dernier faisceau</source>
+        <translation>none: last beam</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.cpp" line="98"/>
+        <source>cible perdue par les 16 faisceaux</source>
+        <translation>target lost by all 16 beams</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.cpp" line="99"/>
+        <source> · faisceau %1</source>
+        <translation> · beam %1</translation>
+    </message>
+    <message>
+        <location filename="../TMeasurements.cpp" line="102"/>
+        <source> (brouilleur dans la direction de la cible : aucun zéro possible)</source>
+        <translation> (jammer in the target&apos;s direction: no null possible)</translation>
     </message>
 </context>
 <context>

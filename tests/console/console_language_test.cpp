@@ -14,6 +14,7 @@
 
 #include "console/TDeviceSelector.h"
 #include "console/TForm1.h"
+#include "console/TMeasurements.h"
 
 namespace {
 
@@ -94,6 +95,20 @@ TEST_F(ConsoleLanguage, EnglishTranslatesTheDesignsCaptionsToo) {
         QStringLiteral("target 0.0° · sector 1 · beams 1–3 (0.0°, 3.6°, 7.2°) · nearest beam: "
                        "1 (0.0°)"));
     EXPECT_EQ(form.iXYPlot1->markers().at(1).label, QStringLiteral("jammer 0.0°"));
+    // The measurements window: every caption and tip in English, and what it writes.
+    EXPECT_EQ(form.mesures1->text(), QStringLiteral("Measurements"));
+    EXPECT_EQ(form.diagrammeadaptatifmvdr1->text(), QStringLiteral("Adaptive pattern (MVDR)"));
+    TMeasurements& measures = *form.measurementsWindow();
+    EXPECT_EQ(measures.windowTitle(), QStringLiteral("Measurements"));
+    for (QLabel* label : measures.findChildren<QLabel*>()) {
+        const QString said = label->text() + label->toolTip();
+        EXPECT_FALSE(said.contains(QStringLiteral("faisceau")) || said.contains(u'é'))
+            << label->objectName().toStdString() << ": " << said.toStdString();
+    }
+    form.setTeachingView({.measurements = true});
+    EXPECT_EQ(measures.servedValue->text(), QStringLiteral("no cycle yet"));
+    EXPECT_EQ(measures.targetValue->text(), QStringLiteral("0.00° · nearest beam: 1 (0.0°)"));
+    form.setTeachingView({});
     TDeviceSelector dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Beamformer principle"));
     EXPECT_EQ(dialog.Label2->text(), QStringLiteral("August 2012"));
@@ -107,6 +122,8 @@ TEST_F(ConsoleLanguage, EveryEnglishCaptionFitsWhereTheFrenchOneDoes) {
     TForm1 english;
     for (QLabel* label : english.findChildren<QLabel*>()) {
         if (label->text().isEmpty()) continue;  // the pictures
+        // The measurements window is laid out to its texts, in either language.
+        if (label->window() != &english) continue;
         SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
         const auto* original = french.findChild<QLabel*>(label->objectName());
         ASSERT_NE(original, nullptr);

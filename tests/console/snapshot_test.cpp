@@ -80,6 +80,24 @@ TEST(ConsoleSnapshot, ScanSnapshotDiffersFromTheManualOne) {
     EXPECT_NE(manual, scan);
 }
 
+// The adaptive pattern over the beams: drawn when asked, for the jammer's power asked.
+TEST(ConsoleSnapshot, AdaptivePatternIsDrawnForTheAskedJammerPower) {
+    ConsolePicture request = snapshotRequest();
+    request.subject = ConsolePicture::Subject::Beams;
+    request.width = 800;
+    request.height = 500;
+    request.setup.target = 30.0;
+    request.setup.jammer = 35.0;
+    const QImage without = imageOf(renderConsolePicture(request));
+    request.view.adaptivePattern = true;
+    const QImage with = imageOf(renderConsolePicture(request));
+    request.setup.inrDb = -20.0;  // a jammer under the noise: hardly a null
+    const QImage weakJammer = imageOf(renderConsolePicture(request));
+    ASSERT_FALSE(without.isNull());
+    EXPECT_NE(with, without);
+    EXPECT_NE(weakJammer, with);
+}
+
 struct PlotCase {
     ConsolePicture::Subject chart;
     int width, height;

@@ -185,6 +185,14 @@ TEST(CommandLine, TakesTheDisplayOptions) {
     // Off asks for nothing a chart lacks: a script may say it of every chart.
     EXPECT_FALSE(view({"plot", "beams", "b.png", "--polar-grid=off"}).polarGrid);
     EXPECT_FALSE(view({"plot", "polar", "p.png", "--degrees=off"}).degrees);
+    EXPECT_TRUE(view({"plot", "beams", "a.png", "--mvdr"}).adaptivePattern);
+    EXPECT_TRUE(view({"snapshot", "a.png", "--mvdr=on"}).adaptivePattern);
+    EXPECT_FALSE(view({"plot", "polar", "p.png", "--mvdr=off"}).adaptivePattern);
+    EXPECT_FALSE(view({"snapshot", "a.png", "--measurements=off"}).measurements);
+    // The jammer's power shapes the adaptive pattern's null in a picture.
+    EXPECT_EQ(
+        parseCommandLine({"plot", "beams", "a.png", "--mvdr", "--inr", "50"}).request.setup.inrDb,
+        50.0);
     EXPECT_EQ(marked.selection, BeamSelection::Nearest);
     EXPECT_EQ(view({"snapshot", "a.png", "--markers", "--markers=off", "--degrees=on"}),
               (TeachingView{false, true, BeamSelection::Sector}));
@@ -371,9 +379,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"scene", "--inr=12dB"}, "'12dB' for --inr"},
         RefusalCase{{"scene", "--snr"}, "--snr needs a value"},
         RefusalCase{{"manual", "--snr", "3"}, "--snr applies to scene, not to manual"},
-        RefusalCase{{"table", "scan", "--inr=3"}, "--inr applies to scene, not to table"},
+        RefusalCase{{"table", "scan", "--inr=3"},
+                    "--inr applies to scene, plot and snapshot, not to table"},
         RefusalCase{{"measure", "--snr", "3"}, "--snr applies to scene, not to measure"},
-        RefusalCase{{"plot", "beams", "a.png", "--inr", "3"}, "--inr applies to scene"},
+        RefusalCase{{"plot", "beams", "a.png", "--snr", "3"}, "--snr applies to scene"},
+        // The measurements window is the console's; the adaptive pattern lies over the beams.
+        RefusalCase{{"snapshot", "a.png", "--measurements"},
+                    "--measurements applies to the console"},
+        RefusalCase{{"scene", "--measurements=on"}, "--measurements applies to"},
+        RefusalCase{{"plot", "envelope", "a.png", "--mvdr"}, "--mvdr applies to the beams chart"},
+        RefusalCase{{"plot", "polar", "a.png", "--mvdr=on"}, "--mvdr applies to the beams chart"},
+        RefusalCase{{"manual", "--mvdr"}, "--mvdr applies to plot and snapshot"},
+        RefusalCase{{"plot", "beams", "a.png", "--mvdr=maybe"}, "'maybe' for --mvdr"},
         RefusalCase{{"scene", "--cycles", "3"}, "add --scan to scene"},
         RefusalCase{{"scene", "--summary"}, "--summary applies to manual and scan"},
         RefusalCase{{"measure", "--markers"}, "--markers applies to plot and snapshot"},

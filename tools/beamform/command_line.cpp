@@ -15,9 +15,11 @@ const char kUsageHead[] =
     "       beamform table manual|scan [options] [--bins shown|all]\n"
     "       beamform plot beams|envelope|polar FILE [--scan] [--size WxH] [--markers]\n"
     "                                              [--degrees] [--full] [--polar-grid]\n"
-    "                                              [--theme T] [--lang L] [options]\n"
+    "                                              [--mvdr [--inr DB]] [--theme T]\n"
+    "                                              [--lang L] [options]\n"
     "       beamform snapshot FILE [--scan] [--scale F] [--markers] [--degrees] [--full]\n"
-    "                              [--polar-grid] [--theme T] [--lang L] [options]\n"
+    "                              [--polar-grid] [--mvdr [--inr DB]] [--theme T]\n"
+    "                              [--lang L] [options]\n"
     "       beamform measure [options] [--beam N]\n"
     "       beamform scene [options] [--snr DB] [--inr DB] [--scan] [--cycles K]\n"
     "\n"
@@ -43,7 +45,8 @@ const char kUsageHead[] =
     "  scene         run one \"calcul\" (or scan ticks) with the knobs as given, then print,\n"
     "                as CSV, how each receiver hears a target and a jammer (plane waves at\n"
     "                the knobs' angles, 0 when not given) in white noise, at the powers\n"
-    "                --snr and --inr give (scene only):\n"
+    "                --snr and --inr give (--inr also sets the depth of the --mvdr\n"
+    "                pattern's null in a plot or snapshot):\n"
     "    receiver            input (one element), beam1..beam16, served (the beam the\n"
     "                        cycle gives the target), best (highest SINR of the 16), mvdr\n"
     "                        (the adaptive weights R^-1 a), ideal (the target's beam, no\n"
@@ -233,9 +236,15 @@ ToolRequest parse(const std::vector<std::string>& args) {
         if (!setup.error.empty()) throw Refusal{setup.error};
         if (setup.taken > 0) {
             const std::string name = optionText(args[i]).name;
-            // Only the scene has a target, a jammer and noise as powers.
-            if (name == "--snr" || name == "--inr")
-                only(name, r.command == Command::Scene, "scene");
+            // Only the scene has a target, a jammer and noise as powers; the jammer's sets how
+            // deep the adaptive pattern's null is drawn in a picture too.
+            if (name == "--snr") only(name, r.command == Command::Scene, "scene");
+            if (name == "--inr") {
+                only(name,
+                     r.command == Command::Scene || r.command == Command::Plot ||
+                         r.command == Command::Snapshot,
+                     "scene, plot and snapshot");
+            }
             i += setup.taken;
             continue;
         }
@@ -246,6 +255,17 @@ ToolRequest parse(const std::vector<std::string>& args) {
                 only(optionText(args[i]).name,
                      r.command == Command::Plot || r.command == Command::Snapshot,
                      "plot and snapshot");
+            }
+            // A window of its own beside the console, which no picture of the console holds.
+            if (teaching.measurements.value_or(false)) {
+                throw Refusal{
+                    "--measurements applies to the console (beamformer), not to "
+                    "beamform; beamform measure and beamform scene print its numbers"};
+            }
+            // The adaptive pattern is drawn over the beams.
+            if (teaching.adaptivePattern.value_or(false) && r.command == Command::Plot &&
+                r.chart != ToolRequest::PlotChart::Beams) {
+                throw Refusal{"--mvdr applies to the beams chart, not to envelope or polar"};
             }
             // The polar chart has no x axis in bins to put degrees beside.
             // Only when on: --degrees=off asks for nothing the chart lacks.
