@@ -76,6 +76,10 @@ TForm1::TForm1(QWidget* parent)
     measurements_ = new TMeasurements(this);
     wire(measurements_, &TMeasurements::sceneChanged, &TForm1::showMeasurements);
     wire(CheckBox1, &QCheckBox::toggled, &TForm1::showMeasurements);
+    // Moved anywhere but where it was laid, it stays where the operator put it.
+    connect(measurements_, &TMeasurements::moved, this, [this] {
+        if (measurements_->pos() != measurementsPlace_) measurementsDocked_ = false;
+    });
     // Closing the window is unchecking its item, remembered as the menu's choice.
     connect(measurements_, &TMeasurements::closedByOperator, this, [this] {
         mesures1->setChecked(false);
@@ -309,31 +313,39 @@ void TForm1::showTeachingView() {
                            : std::nullopt);
     showAdaptivePattern();
     if (view.measurements && !measurements_->isVisible()) {
-        showMeasurementsWindow();
+        measurements_->adjustSize();
+        if (measurementsDocked_) placeMeasurementsWindow();
+        measurements_->show();
+        showMeasurements();
     } else if (!view.measurements && measurements_->isVisible()) {
         measurements_->hide();
     }
     showKnobChoices();
 }
 
-void TForm1::showMeasurementsWindow() {
-    if (!measurementsPlaced_) {
-        // Beside the main window, on its right where the screen has room, so that the charts
-        // stay in view; otherwise against the screen's right edge.
-        measurements_->adjustSize();
-        const QRect frame = frameGeometry();
-        QPoint place(frame.right() + 1, frame.top());
-        if (QScreen* where = screen()) {
-            const QRect area = where->availableGeometry();
-            const int widest = area.right() + 1 - measurements_->width();
-            place.setX(std::max(area.left(), std::min(place.x(), widest)));
-            place.setY(std::max(area.top(), place.y()));
-        }
-        measurements_->move(place);
-        measurementsPlaced_ = true;
+void TForm1::placeMeasurementsWindow() {
+    const QRect frame = frameGeometry();
+    QPoint place(frame.right() + 1, frame.top());
+    if (QScreen* where = screen()) {
+        const QRect area = where->availableGeometry();
+        const int widest = area.right() + 1 - measurements_->frameGeometry().width();
+        place.setX(std::max(area.left(), std::min(place.x(), widest)));
+        place.setY(std::max(area.top(), place.y()));
     }
-    measurements_->show();
-    showMeasurements();
+    measurementsPlace_ = place;
+    measurements_->move(place);
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (measurementsDocked_ && measurements_ != nullptr && measurements_->isVisible())
+        placeMeasurementsWindow();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (measurementsDocked_ && measurements_ != nullptr && measurements_->isVisible())
+        placeMeasurementsWindow();
 }
 
 void TForm1::showMeasurements() {

@@ -103,6 +103,12 @@ public slots:
     // "Vue d'origine": every addition off, the design as it is.
     void vuedorigine();
 
+protected:
+    // The measurements window follows the main window as the window manager places, moves and
+    // resizes it.
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     // The operator changed the display menu (setTeachingView does not emit it).
     void teachingViewChosen(const TeachingView& view);
@@ -126,9 +132,9 @@ private:
     // The adaptive beam's pattern over the beam chart, for the scene of the last cycle, while
     // its item is checked.
     void showAdaptivePattern();
-    // Shows the measurements window beside the main window the first time, where it was left
-    // later.
-    void showMeasurementsWindow();
+    // Lays the measurements window against the main window's right side (against the screen's
+    // right edge where there is no room), while the operator has not moved it elsewhere.
+    void placeMeasurementsWindow();
     // After either cycle: what follows the last cycle beside the charts.
     void cycleDone();
     // Where the cycles send their points: the charts, or a test's port.
@@ -145,7 +151,9 @@ private:
     std::unique_ptr<LedMatrixLampAdapter> jammerLamps_;
     TDeviceSelector* deviceSelector_ = nullptr;
     TMeasurements* measurements_ = nullptr;  // a window of its own, owned as a child
-    bool measurementsPlaced_ = false;
+    // Whether the measurements window follows the main window: until the operator moves it.
+    bool measurementsDocked_ = true;
+    QPoint measurementsPlace_;  // where it was last laid
     // The scene as the last cycle saw it, which the adaptive pattern is drawn for, as the
     // charts show that cycle's levels; none before the first cycle.
     std::optional<Scene> cycleScene_;

@@ -1,6 +1,7 @@
 #include "console/TMeasurements.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <optional>
 
 #include "engine/array_geometry.h"
@@ -102,6 +103,11 @@ void TMeasurements::showScene(const Scene& scene, BeamSet computed, bool anyCycl
         adaptive += tr(" (brouilleur dans la direction de la cible : aucun zéro possible)");
     mvdrSinrValue->setText(adaptive);
     idealSinrValue->setText(sinrText(report.ideal));
+}
+
+void TMeasurements::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    emit moved();
 }
 
 void TMeasurements::closeEvent(QCloseEvent* event) {

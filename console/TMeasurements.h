@@ -28,7 +28,10 @@ signals:
     void sceneChanged();
     // The operator closed the window (hide() from the program does not emit it).
     void closedByOperator();
+    // The window stands somewhere else: placed by its owner, or moved by the operator.
+    void moved();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 };

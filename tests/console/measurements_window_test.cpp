@@ -50,6 +50,14 @@ TEST_F(MeasurementsWindow, OpensBesideTheMainWindowWithTheSceneStartValues) {
         << "not beside the main window";
     EXPECT_EQ(text(window().servedValue), QStringLiteral("pas encore de calcul"));
     EXPECT_TRUE(form.teachingView().measurements);
+
+    // It follows the main window as the window manager moves it, until the operator moves it.
+    form.move(form.pos() + QPoint(0, 20));
+    QTRY_COMPARE(window().frameGeometry().top(), form.frameGeometry().top());
+    window().move(5, 5);
+    form.move(form.pos() + QPoint(0, 20));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window().pos(), QPoint(5, 5)) << "not left where the operator put it";
 }
 
 // A "calcul" with the target on beam 9's peak and the jammer at 35 degrees: beam 9 serves it,
