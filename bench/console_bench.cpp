@@ -16,6 +16,7 @@
 #include <string>
 
 #include "console/TForm1.h"
+#include "console/TMeasurements.h"
 #include "console/console_snapshot.h"
 #include "instruments/instrument_fonts.h"
 #include "instruments/xy_plot/chart_flush_watch.h"
@@ -72,6 +73,32 @@ BENCHMARK(BM_Calcul)
     ->UseRealTime()
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
+
+// One step of the target knob from the keyboard with the measurements window open: the
+// handler's lobes and scene, the labels rewritten, and the window repainted. The window check
+// box is the benchmark's argument (the lobes are measured for the window as it stands).
+void BM_MeasurementsAfterKnobStep(benchmark::State& state) {
+    TForm1 form;
+    TeachingView measured;
+    measured.measurements = true;
+    form.setTeachingView(measured);
+    form.CheckBox1->setChecked(state.range(0) == 1);
+    form.iKnob1->setPosition(35.0);
+    form.iKnob2->setPosition(30.0);
+    if (!showWithOneCycle(form, state)) return;
+    form.iKnob2->setFocus();
+    bool up = true;
+    for (auto _ : state) {
+        QTest::keyClick(form.iKnob2, up ? Qt::Key_PageUp : Qt::Key_PageDown);
+        up = !up;
+        form.measurementsWindow()->repaint();
+    }
+}
+BENCHMARK(BM_MeasurementsAfterKnobStep)
+    ->ArgName("window")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 // The beam chart after a "calcul", made into what a copy or a save writes: the picture at twice
 // the screen's pixels encoded as PNG, the SVG drawing, the CSV table.
