@@ -13,36 +13,13 @@
 #include "engine/jammer_scene.h"
 #include "engine/lobe_measurements.h"
 #include "io/text_output.h"
+#include "tests/support/csv_cells.h"
 #include "tools/beamform/measurement_tables.h"
 #include "tools/beamform/tool_run.h"
 
 namespace {
 
-using Row = std::vector<std::string>;
-
-std::vector<Row> readCsv(const std::string& text) {
-    std::vector<Row> rows;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        Row row(1);
-        for (const char c : line) {
-            if (c == ',') {
-                row.emplace_back();
-            } else {
-                row.back() += c;
-            }
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-std::optional<double> number(const std::string& cell) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (cell.empty() || ec != std::errc{} || end != cell.data() + cell.size()) return std::nullopt;
-    return value;
-}
+using Row = CsvRow;
 
 // The value read back exactly, or an empty cell for none.
 void expectCell(const std::string& cell, std::optional<double> value, const std::string& where) {
