@@ -1,5 +1,6 @@
 #include "console/TForm1.h"
 
+#include <QCloseEvent>
 #include <QImage>
 #include <QKeySequence>
 #include <QScreen>
@@ -76,12 +77,18 @@ TForm1::TForm1(QWidget* parent)
     measurements_ = new TMeasurements(this);
     wire(measurements_, &TMeasurements::sceneChanged, &TForm1::showMeasurements);
     wire(CheckBox1, &QCheckBox::toggled, &TForm1::showMeasurements);
-    // Moved anywhere but where it was laid, it stays where the operator put it.
+    // Moved anywhere but where it was laid, it stays where the operator put it; grown with its
+    // texts while it follows, it is laid again, whole on the screen.
     connect(measurements_, &TMeasurements::moved, this, [this] {
         if (measurements_->pos() != measurementsPlace_) measurementsDocked_ = false;
     });
-    // Closing the window is unchecking its item, remembered as the menu's choice.
+    connect(measurements_, &TMeasurements::resized, this, [this] {
+        if (measurementsDocked_ && measurements_->isVisible()) placeMeasurementsWindow();
+    });
+    // Closing the window is unchecking its item, remembered as the menu's choice; not when the
+    // application closes it on its way out.
     connect(measurements_, &TMeasurements::closedByOperator, this, [this] {
+        if (!isVisible()) return;
         mesures1->setChecked(false);
         runHandler(&TForm1::affichage);
     });
@@ -312,11 +319,9 @@ void TForm1::showTeachingView() {
             view.polarGrid ? std::optional<XYPlotPolarGrid>(XYPlotPolarGrid{0.0, 90.0, 10.0})
                            : std::nullopt);
     showAdaptivePattern();
-    if (view.measurements && !measurements_->isVisible()) {
-        measurements_->adjustSize();
-        if (measurementsDocked_) placeMeasurementsWindow();
-        measurements_->show();
-        showMeasurements();
+    // Before the main window is on screen it would open alone, behind it: it waits for it.
+    if (view.measurements && !measurements_->isVisible() && isVisible()) {
+        showMeasurementsWindow();
     } else if (!view.measurements && measurements_->isVisible()) {
         measurements_->hide();
     }
@@ -334,6 +339,24 @@ void TForm1::placeMeasurementsWindow() {
     }
     measurementsPlace_ = place;
     measurements_->move(place);
+}
+
+void TForm1::showMeasurementsWindow() {
+    // The numbers first: the window's size follows its texts.
+    measurements_->showScene(scene(), engine_->lastCycleBeams(), cycleScene_.has_value());
+    measurements_->adjustSize();
+    if (measurementsDocked_) placeMeasurementsWindow();
+    measurements_->show();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (mesures1->isChecked() && !measurements_->isVisible()) showMeasurementsWindow();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) measurements_->hide();
 }
 
 void TForm1::moveEvent(QMoveEvent* event) {

@@ -108,6 +108,10 @@ protected:
     // resizes it.
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A measurements window asked for before the main window was on screen comes with it, above
+    // it; closing the main window takes it away without unchecking its item.
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 signals:
     // The operator changed the display menu (setTeachingView does not emit it).
@@ -135,6 +139,8 @@ private:
     // Lays the measurements window against the main window's right side (against the screen's
     // right edge where there is no room), while the operator has not moved it elsewhere.
     void placeMeasurementsWindow();
+    // Shows it with its numbers, its size fitted to them, and placed.
+    void showMeasurementsWindow();
     // After either cycle: what follows the last cycle beside the charts.
     void cycleDone();
     // Where the cycles send their points: the charts, or a test's port.

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMoveEvent>
+#include <QResizeEvent>
 #include <optional>
 
 #include "engine/array_geometry.h"
@@ -31,8 +32,14 @@ QString beamText(int beam) {
 
 }  // namespace
 
-TMeasurements::TMeasurements(QWidget* parent) : QWidget(parent, Qt::Window) {
+TMeasurements::TMeasurements(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setupUi(this);
+    // A companion of the main window: above it, minimised with it, without a task-bar entry of
+    // its own, and opened without taking the keyboard from the control the operator was at.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // The numbers beside them are written with a point, as everywhere on the console.
+    for (QDoubleSpinBox* box : {snrBox, inrBox})
+        box->setLocale(QLocale::c());
     connect(snrBox, &QDoubleSpinBox::valueChanged, this, &TMeasurements::sceneChanged);
     connect(inrBox, &QDoubleSpinBox::valueChanged, this, &TMeasurements::sceneChanged);
 }
@@ -100,7 +107,7 @@ void TMeasurements::showScene(const Scene& scene, BeamSet computed, bool anyCycl
                                : sinrText(best) + tr(" · faisceau %1").arg(beamText(report.best)));
     QString adaptive = sinrText(report.mvdr);
     if (scene.jammerDegrees == scene.targetDegrees)
-        adaptive += tr(" (brouilleur dans la direction de la cible : aucun zéro possible)");
+        adaptive += tr(" · brouilleur sur la cible : pas de zéro");
     mvdrSinrValue->setText(adaptive);
     idealSinrValue->setText(sinrText(report.ideal));
 }
@@ -108,6 +115,11 @@ void TMeasurements::showScene(const Scene& scene, BeamSet computed, bool anyCycl
 void TMeasurements::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     emit moved();
+}
+
+void TMeasurements::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit resized();
 }
 
 void TMeasurements::closeEvent(QCloseEvent* event) {

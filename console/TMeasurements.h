@@ -30,8 +30,11 @@ signals:
     void closedByOperator();
     // The window stands somewhere else: placed by its owner, or moved by the operator.
     void moved();
+    // The window changed size, as its texts grew or the operator dragged it.
+    void resized();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 };

@@ -9,9 +9,9 @@ XYPlotCurve adaptiveCurve(const Scene& scene) {
     curve.points.reserve(levels.size());
     for (int bin = 0; bin < kShownBins; ++bin)
         curve.points.emplace_back(bin, levels[static_cast<std::size_t>(bin)]);
-    // White stands apart from the 16 beams' colours on the dark chart; a light picture gets a
-    // readable one from the plot.
-    curve.color = QColor(255, 255, 255);
+    // Cyan is none of the 16 beams' colours (nor the marks' blue and red), and its dashes tell
+    // it apart again on a light picture, where the plot makes it readable.
+    curve.color = QColor(0, 255, 255);
     curve.label = QCoreApplication::translate("AdaptiveCurve", "MVDR : 0 dB vers la cible");
     return curve;
 }

@@ -4,7 +4,7 @@
 <context>
     <name>AdaptiveCurve</name>
     <message>
-        <location filename="../adaptive_curve.cpp" line="16"/>
+        <location filename="../adaptive_curve.cpp" line="15"/>
         <source>MVDR : 0 dB vers la cible</source>
         <translation>MVDR: 0 dB towards the target</translation>
     </message>
@@ -933,54 +933,54 @@
         <translation>The jammer&apos;s power received by one element, over that element&apos;s noise power.</translation>
     </message>
     <message>
-        <location filename="../TMeasurements.cpp" line="47"/>
+        <location filename="../TMeasurements.cpp" line="55"/>
         <source> · faisceau le plus proche : %1</source>
         <translation> · nearest beam: %1</translation>
     </message>
     <message>
-        <location filename="../TMeasurements.cpp" line="55"/>
+        <location filename="../TMeasurements.cpp" line="63"/>
         <source>au-delà de ±90°</source>
         <translation>beyond ±90°</translation>
     </message>
     <message>
-        <location filename="../TMeasurements.cpp" line="62"/>
+        <location filename="../TMeasurements.cpp" line="70"/>
         <source>cible perdue</source>
         <translation>target lost</translation>
     </message>
     <message>
-        <location filename="../TMeasurements.cpp" line="67"/>
+        <location filename="../TMeasurements.cpp" line="75"/>
         <source> : aucun faisceau calculé ne la reçoit</source>
         <translation>: no beam computed receives it</translation>
     </message>
     <message>
-        <location filename="../TMeasurements.cpp" line="69"/>
+        <location filename="../TMeasurements.cpp" line="77"/>
         <source>aucun faisceau calculé</source>
         <translation>no beam computed</translation>
     </message>
     <message>
-        <location filename="../TMeasurements.cpp" line="69"/>
+        <location filename="../TMeasurements.cpp" line="77"/>
         <source>pas encore de calcul</source>
         <translation>no cycle yet</translation>
     </message>
     <message>
-        <location filename="../TMeasurements.cpp" line="79"/>
+        <location filename="../TMeasurements.cpp" line="87"/>
         <source>aucun : dernier faisceau</source>
         <translation>none: last beam</translation>
     </message>
     <message>
-        <location filename="../TMeasurements.cpp" line="98"/>
+        <location filename="../TMeasurements.cpp" line="106"/>
         <source>cible perdue par les 16 faisceaux</source>
         <translation>target lost by all 16 beams</translation>
     </message>
     <message>
-        <location filename="../TMeasurements.cpp" line="99"/>
+        <location filename="../TMeasurements.cpp" line="107"/>
         <source> · faisceau %1</source>
         <translation> · beam %1</translation>
     </message>
     <message>
-        <location filename="../TMeasurements.cpp" line="102"/>
-        <source> (brouilleur dans la direction de la cible : aucun zéro possible)</source>
-        <translation> (jammer in the target&apos;s direction: no null possible)</translation>
+        <location filename="../TMeasurements.cpp" line="110"/>
+        <source> · brouilleur sur la cible : pas de zéro</source>
+        <translation> · jammer on the target: no null</translation>
     </message>
 </context>
 <context>

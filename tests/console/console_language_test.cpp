@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -100,10 +101,16 @@ TEST_F(ConsoleLanguage, EnglishTranslatesTheDesignsCaptionsToo) {
     EXPECT_EQ(form.diagrammeadaptatifmvdr1->text(), QStringLiteral("Adaptive pattern (MVDR)"));
     TMeasurements& measures = *form.measurementsWindow();
     EXPECT_EQ(measures.windowTitle(), QStringLiteral("Measurements"));
-    for (QLabel* label : measures.findChildren<QLabel*>()) {
-        const QString said = label->text() + label->toolTip();
-        EXPECT_FALSE(said.contains(QStringLiteral("faisceau")) || said.contains(u'é'))
-            << label->objectName().toStdString() << ": " << said.toStdString();
+    for (QWidget* widget : measures.findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const auto* group = qobject_cast<QGroupBox*>(widget);
+        const QString said = (label   ? label->text()
+                              : group ? group->title()
+                                      : QString()) +
+                             widget->toolTip();
+        EXPECT_FALSE(said.contains(QStringLiteral("faisceau")) || said.contains(u'é') ||
+                     said.contains(QStringLiteral(" la ")))
+            << widget->objectName().toStdString() << ": " << said.toStdString();
     }
     form.setTeachingView({.measurements = true});
     EXPECT_EQ(measures.servedValue->text(), QStringLiteral("no cycle yet"));

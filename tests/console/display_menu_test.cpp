@@ -74,9 +74,12 @@ TEST_F(DisplayMenu, ItsItemsAreTheDesignsAdditionsAllOffAtFirst) {
     EXPECT_EQ(form.courbescompletes1->text(), QStringLiteral("Courbes complètes"));
     EXPECT_EQ(form.diagrammepolairegradue1->text(), QStringLiteral("Diagramme polaire gradué"));
     EXPECT_EQ(form.vuedorigine1->text(), QStringLiteral("Vue d'origine"));
+    EXPECT_EQ(form.diagrammeadaptatifmvdr1->text(), QStringLiteral("Diagramme adaptatif (MVDR)"));
+    EXPECT_EQ(form.mesures1->text(), QStringLiteral("Mesures"));
     for (QAction* item :
          {form.reperescibleetbrouilleur1, form.echelleendegres1, form.faisceauxleplusproche1,
-          form.courbescompletes1, form.diagrammepolairegradue1}) {
+          form.courbescompletes1, form.diagrammepolairegradue1, form.diagrammeadaptatifmvdr1,
+          form.mesures1}) {
         EXPECT_TRUE(item->isCheckable());
         EXPECT_FALSE(item->isChecked());
     }
@@ -251,6 +254,10 @@ TEST_F(DisplayMenu, OriginalViewGivesTheDesignBack) {
     choose(form.faisceauxleplusproche1);
     chooseAndWaitForCharts(form.courbescompletes1);
     choose(form.diagrammepolairegradue1);
+    choose(form.diagrammeadaptatifmvdr1);
+    choose(form.mesures1);
+    calculAndWait();  // the adaptive pattern comes with a cycle
+    ASSERT_FALSE(form.iXYPlot1->curves().empty());
     ASSERT_NE(clientArea(), before) << "the additions show nothing";
     choose(form.vuedorigine1);
     EXPECT_EQ(form.teachingView(), TeachingView{});

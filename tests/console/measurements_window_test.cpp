@@ -3,6 +3,7 @@
 // checked come from an independent model of the array (numpy, double precision), rounded as the
 // window shows them.
 #include <QDoubleSpinBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -48,6 +49,9 @@ TEST_F(MeasurementsWindow, OpensBesideTheMainWindowWithTheSceneStartValues) {
     EXPECT_EQ(window().inrBox->maximum(), 80.0);
     EXPECT_GE(window().frameGeometry().left(), form.frameGeometry().left())
         << "not beside the main window";
+    // The main window is wider than the offscreen screen: against the screen's right edge, whole.
+    EXPECT_TRUE(form.screen()->availableGeometry().contains(window().frameGeometry()))
+        << "partly off the screen";
     EXPECT_EQ(text(window().servedValue), QStringLiteral("pas encore de calcul"));
     EXPECT_TRUE(form.teachingView().measurements);
 
@@ -133,6 +137,14 @@ TEST_F(MeasurementsWindow, ClosingItUnchecksItsItemAndTheOriginalViewHidesIt) {
     chooseDisplayItem(form.vuedorigine1);
     EXPECT_FALSE(window().isVisible());
     EXPECT_FALSE(form.mesures1->isChecked());
+
+    // Leaving the console takes the window away but keeps it asked for, for the next run.
+    openWindow();
+    chosen.clear();
+    form.close();
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(form.mesures1->isChecked());
+    EXPECT_EQ(chosen.count(), 0) << "the way out was remembered as a choice";
 }
 
 // The adaptive pattern is drawn for the last cycle's scene: 0 dB towards the target, a null on

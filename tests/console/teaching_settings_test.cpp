@@ -26,7 +26,9 @@ TEST_F(TeachingSettings, WhatIsWrittenReadsBack) {
          {TeachingView{}, TeachingView{true, false, BeamSelection::Nearest},
           TeachingView{false, true, BeamSelection::Sector},
           TeachingView{false, false, BeamSelection::Sector, true, false},
-          TeachingView{true, true, BeamSelection::Nearest, true, true}}) {
+          TeachingView{true, true, BeamSelection::Nearest, true, true},
+          TeachingView{false, false, BeamSelection::Sector, false, false, true, false},
+          TeachingView{true, true, BeamSelection::Nearest, true, true, true, true}}) {
         {
             QSettings settings(file(), QSettings::IniFormat);
             EXPECT_EQ(writeTeachingView(settings, view), std::nullopt);

@@ -188,7 +188,6 @@ TEST(CommandLine, TakesTheDisplayOptions) {
     EXPECT_TRUE(view({"plot", "beams", "a.png", "--mvdr"}).adaptivePattern);
     EXPECT_TRUE(view({"snapshot", "a.png", "--mvdr=on"}).adaptivePattern);
     EXPECT_FALSE(view({"plot", "polar", "p.png", "--mvdr=off"}).adaptivePattern);
-    EXPECT_FALSE(view({"snapshot", "a.png", "--measurements=off"}).measurements);
     // The jammer's power shapes the adaptive pattern's null in a picture.
     EXPECT_EQ(
         parseCommandLine({"plot", "beams", "a.png", "--mvdr", "--inr", "50"}).request.setup.inrDb,
@@ -386,7 +385,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The measurements window is the console's; the adaptive pattern lies over the beams.
         RefusalCase{{"snapshot", "a.png", "--measurements"},
                     "--measurements applies to the console"},
-        RefusalCase{{"scene", "--measurements=on"}, "--measurements applies to"},
+        RefusalCase{{"scene", "--measurements=on"}, "--measurements applies to the console"},
+        RefusalCase{{"manual", "--measurements=off"}, "--measurements applies to the console"},
         RefusalCase{{"plot", "envelope", "a.png", "--mvdr"}, "--mvdr applies to the beams chart"},
         RefusalCase{{"plot", "polar", "a.png", "--mvdr=on"}, "--mvdr applies to the beams chart"},
         RefusalCase{{"manual", "--mvdr"}, "--mvdr applies to plot and snapshot"},

@@ -251,16 +251,16 @@ ToolRequest parse(const std::vector<std::string>& args) {
         const SetupOption view = takeTeachingOption(args, i, teaching);
         if (!view.error.empty()) throw Refusal{view.error};
         if (view.taken > 0) {
+            // A window of its own beside the console, which no picture of the console holds.
+            if (teaching.measurements.has_value()) {
+                throw Refusal{
+                    "--measurements applies to the console (beamformer), not to "
+                    "beamform; beamform measure and beamform scene print its numbers"};
+            }
             if (teaching.chartItemsChosen()) {
                 only(optionText(args[i]).name,
                      r.command == Command::Plot || r.command == Command::Snapshot,
                      "plot and snapshot");
-            }
-            // A window of its own beside the console, which no picture of the console holds.
-            if (teaching.measurements.value_or(false)) {
-                throw Refusal{
-                    "--measurements applies to the console (beamformer), not to "
-                    "beamform; beamform measure and beamform scene print its numbers"};
             }
             // The adaptive pattern is drawn over the beams.
             if (teaching.adaptivePattern.value_or(false) && r.command == Command::Plot &&
