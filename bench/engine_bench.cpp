@@ -8,7 +8,9 @@
 
 #include "engine/beamforming_engine.h"
 #include "engine/fft.h"
+#include "engine/jammer_scene.h"
 #include "engine/literal_fft.h"
+#include "engine/lobe_measurements.h"
 
 namespace {
 
@@ -107,6 +109,32 @@ void BM_BeamSpectrum(benchmark::State& state) {
     }
 }
 
+// One update as the console makes it after a knob step: the scene with the target at its new
+// angle, then the lobes of the beam that serves it. Argument: the window off (0) or on (1).
+void BM_MeasuresAfterKnobStep(benchmark::State& state) {
+    Scene scene;
+    scene.jammerDegrees = 35.0;
+    scene.windowOn = state.range(0) != 0;
+    const BeamSet computed = BeamSet().set();
+    double target = 0.0;
+    for (auto _ : state) {
+        target = target >= 89.0 ? 0.0 : target + 1.0;
+        scene.targetDegrees = target;
+        const SceneReport report = analyseScene(scene, computed);
+        const LobeMeasurements lobes =
+            measureLobes(report.served.value_or(report.best), scene.windowOn);
+        benchmark::DoNotOptimize(&lobes);
+    }
+}
+
+// The lobes of all 16 beams, for one window state (callers may keep them: there are two).
+void BM_MeasuresAllLobes(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto all = measureAllLobes(state.range(0) != 0);
+        benchmark::DoNotOptimize(&all);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_ManualCycle)->Unit(benchmark::kMicrosecond);
@@ -115,5 +143,7 @@ BENCHMARK(BM_ManualCycleLiteral)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanCycle)->Arg(3)->Arg(16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Fft1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BeamSpectrum)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeasuresAfterKnobStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeasuresAllLobes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,8 +1,8 @@
 #include "engine/beamforming_engine.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
+
+#include "engine/array_response.h"
 
 namespace {
 constexpr int kManualPolarStep = 8;
@@ -12,10 +12,7 @@ constexpr int kScanPolarStep = 16;
 BeamformingEngine::BeamformingEngine(TransformSet& transforms) : transforms_(transforms) {
     for (int g = 0; g < kElements; ++g)
         beamExcitation_[g][g] = {1.0, 0.0};
-    // Period 31 and shifted by one element: weight 30 is zero and weights 0 and 31 agree.
-    for (int i = 0; i < kElements; ++i) {
-        apertureWindow_[i] = 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * (i + 1) / 31.0));
-    }
+    apertureWindow_ = hannAperture();
 }
 
 void BeamformingEngine::manualCycle(const OperatorSettings& settings, ChartPort& port) {

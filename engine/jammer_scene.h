@@ -19,7 +19,8 @@ struct Scene {
     bool operator==(const Scene&) const = default;
 };
 
-// The range the SNR and the INR are taken in, dB.
+// The range the SNR and the INR are taken in, dB. Values outside it are computed all the same;
+// only NaN and infinities are refused.
 constexpr double kSceneLowestDb = -50.0;
 constexpr double kSceneHighestDb = 80.0;
 // A receiver whose response towards the target is more than this far below its own strongest
@@ -33,7 +34,8 @@ struct ReceiverReport {
     // The output SINR, dB.
     std::optional<double> sinrDb;
     // Its response towards the target and towards the jammer, dB relative to its strongest
-    // response over all directions -90..90; for a beam the jammer's is its leakage into it.
+    // response over all directions -90..90 (for a beam its peak), not below kDeepestResponseDb;
+    // for a beam the jammer's is its leakage into it.
     std::optional<double> targetResponseDb;
     std::optional<double> jammerResponseDb;
     bool targetLost = false;
@@ -50,15 +52,24 @@ struct SceneReport {
     std::optional<int> served;
     bool servedLost = false;
     ReceiverReport servedReport;  // the served beam's report; empty without one
-    int best = 0;                 // the beam with the highest SINR
-    ReceiverReport mvdr;          // w proportional to R^-1 a_t, R the jammer-plus-noise covariance
-    ReceiverReport ideal;         // the beam steered at the target, with no jammer at all
+    // The beam with the highest SINR among those that have not lost the target; 0 when all
+    // have (a target at 90 degrees without the window lies in a null of every beam).
+    int best = 0;
+    // w proportional to R^-1 a_t, R the jammer-plus-noise covariance: the highest SINR any
+    // weights reach. With the jammer in the target's own direction it cannot null one without
+    // the other; it keeps the target, as the beam steered at both does, and shares its SINR,
+    // SNR * 32 / (1 + 32 INR), with responses of 0 dB towards both.
+    ReceiverReport mvdr;
+    // The beam steered at the target, with no jammer at all: SINR 32 SNR. Its jammer response
+    // is still its pattern's towards the jammer's direction.
+    ReceiverReport ideal;
 };
 
 // The receivers of the scene; `computed` is what the last cycle computed and did not flatten
-// (BeamformingEngine::lastCycleBeams()).
+// (BeamformingEngine::lastCycleBeams()). Throws std::invalid_argument for a NaN or infinite
+// angle, SNR or INR.
 SceneReport analyseScene(const Scene& scene, BeamSet computed);
 
 // The MVDR receiver's pattern at bins 0..511 (sin(angle) = bin / 512), dB relative to its
-// response towards the target, not below kDeepestResponseDb.
+// response towards the target, not below kDeepestResponseDb. Throws as analyseScene does.
 std::array<double, kShownBins> adaptivePatternDb(const Scene& scene);

@@ -7,6 +7,8 @@
 #include <new>
 
 #include "engine/beamforming_engine.h"
+#include "engine/jammer_scene.h"
+#include "engine/lobe_measurements.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -48,6 +50,23 @@ TEST(Allocation, CyclesMakeNoHeapAllocation) {
     engine->scanCycle(settings, port);
     EXPECT_EQ(allocations - before, 0);
     EXPECT_EQ(port.points, 2 * (64 + 16 * 32 + 32) + (32 + 3 * 32 + 32) + (32 + 16 * 32 + 32));
+}
+
+// What the console works out after each knob step, live: no heap either.
+TEST(Allocation, MeasuresAfterAKnobStepMakeNoHeapAllocation) {
+    Scene scene;
+    scene.targetDegrees = 30;
+    scene.jammerDegrees = 35;
+    analyseScene(scene, BeamSet().set());  // first use builds the twiddle table, once
+    const long before = allocations;
+    for (const bool window : {false, true}) {
+        scene.windowOn = window;
+        const SceneReport report = analyseScene(scene, BeamSet().set());
+        const LobeMeasurements lobes = measureLobes(report.best, window);
+        EXPECT_TRUE(lobes.halfPowerWidthDegrees.has_value());
+        adaptivePatternDb(scene);
+    }
+    EXPECT_EQ(allocations - before, 0);
 }
 
 }  // namespace

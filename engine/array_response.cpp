@@ -1,0 +1,45 @@
+#include "engine/array_response.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+std::array<double, kElements> hannAperture() {
+    std::array<double, kElements> window{};
+    // Period 31 and shifted by one element: weight 30 is zero and weights 0 and 31 agree.
+    for (int i = 0; i < kElements; ++i) {
+        window[i] = 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * (i + 1) / 31.0));
+    }
+    return window;
+}
+
+ElementWeights steeringVector(double sine) {
+    ElementWeights a;
+    for (int h = 0; h < kElements; ++h)
+        a[h] = std::polar(1.0, std::numbers::pi * h * sine);
+    return a;
+}
+
+ElementWeights beamWeights(int beam, bool windowOn) {
+    if (beam < 0 || beam >= kShownBeams) {
+        throw std::out_of_range("beamWeights: beam " + std::to_string(beam) + " is outside 0..15");
+    }
+    const std::array<double, kElements> window = hannAperture();
+    ElementWeights w;
+    for (int h = 0; h < kElements; ++h) {
+        // The phase taken modulo a turn first, so that it is as exact for element 31 as for 1.
+        const double phase = 2.0 * std::numbers::pi * ((h * beam) % kElements) / kElements;
+        w[h] = std::polar((windowOn ? window[h] : 1.0) / kElements, phase);
+    }
+    return w;
+}
+
+std::complex<double> response(const ElementWeights& weights, double sine) {
+    // Horner's scheme in z = e^(j*pi*u): one complex exponential instead of 32.
+    const std::complex<double> z = std::polar(1.0, std::numbers::pi * sine);
+    std::complex<double> sum{};
+    for (int h = kElements - 1; h >= 0; --h)
+        sum = sum * z + std::conj(weights[h]);
+    return sum;
+}
