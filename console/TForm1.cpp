@@ -83,7 +83,7 @@ TForm1::TForm1(QWidget* parent)
         if (measurements_->pos() != measurementsPlace_) measurementsDocked_ = false;
     });
     connect(measurements_, &TMeasurements::resized, this, [this] {
-        if (measurementsDocked_ && measurements_->isVisible()) placeMeasurementsWindow();
+        if (measurementsDocked_) placeMeasurementsWindow();
     });
     // Closing the window is unchecking its item, remembered as the menu's choice; not when the
     // application closes it on its way out.
@@ -344,6 +344,7 @@ void TForm1::placeMeasurementsWindow() {
 void TForm1::showMeasurementsWindow() {
     // The numbers first: the window's size follows its texts.
     measurements_->showScene(scene(), engine_->lastCycleBeams(), cycleScene_.has_value());
+    measurements_->ensurePolished();
     measurements_->adjustSize();
     if (measurementsDocked_) placeMeasurementsWindow();
     measurements_->show();

@@ -112,6 +112,7 @@ TEST_F(ConsoleLanguage, EnglishTranslatesTheDesignsCaptionsToo) {
                      said.contains(QStringLiteral(" la ")))
             << widget->objectName().toStdString() << ": " << said.toStdString();
     }
+    form.show();  // the measurements window comes with the main window
     form.setTeachingView({.measurements = true});
     EXPECT_EQ(measures.servedValue->text(), QStringLiteral("no cycle yet"));
     EXPECT_EQ(measures.targetValue->text(), QStringLiteral("0.00° · nearest beam: 1 (0.0°)"));

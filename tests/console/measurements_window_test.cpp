@@ -51,7 +51,10 @@ TEST_F(MeasurementsWindow, OpensBesideTheMainWindowWithTheSceneStartValues) {
         << "not beside the main window";
     // The main window is wider than the offscreen screen: against the screen's right edge, whole.
     EXPECT_TRUE(form.screen()->availableGeometry().contains(window().frameGeometry()))
-        << "partly off the screen";
+        << "partly off the screen: " << window().frameGeometry().x() << ","
+        << window().frameGeometry().y() << " " << window().frameGeometry().width() << "x"
+        << window().frameGeometry().height() << " in " << form.screen()->availableGeometry().width()
+        << "x" << form.screen()->availableGeometry().height();
     EXPECT_EQ(text(window().servedValue), QStringLiteral("pas encore de calcul"));
     EXPECT_TRUE(form.teachingView().measurements);
 
