@@ -106,8 +106,7 @@ void TMeasurements::showScene(const Scene& scene, BeamSet computed, bool anyCycl
                                ? tr("cible perdue par les 16 faisceaux")
                                : sinrText(best) + tr(" · faisceau %1").arg(beamText(report.best)));
     QString adaptive = sinrText(report.mvdr);
-    if (scene.jammerDegrees == scene.targetDegrees)
-        adaptive += tr(" · brouilleur sur la cible : pas de zéro");
+    if (report.jammerOnTarget) adaptive += tr(" · brouilleur sur la cible : pas de zéro");
     mvdrSinrValue->setText(adaptive);
     idealSinrValue->setText(sinrText(report.ideal));
 }

@@ -98,6 +98,7 @@ ReceiverReport reportOf(const ElementWeights& w, double strongest, const Waves& 
 SceneReport analyseScene(const Scene& scene, BeamSet computed) {
     const Waves waves = wavesOf(scene);
     SceneReport report;
+    report.jammerOnTarget = waves.targetSine == waves.jammerSine;
 
     ElementWeights single{};
     single[0] = 1.0;

@@ -60,6 +60,10 @@ struct SceneReport {
     // the other; it keeps the target, as the beam steered at both does, and shares its SINR,
     // SNR * 32 / (1 + 32 INR), with responses of 0 dB towards both.
     ReceiverReport mvdr;
+    // Whether the two waves meet the elements alike (their directions' sines are equal, as at
+    // one angle, or at 90 and 89.9999999 degrees): then no weights can null the one and keep the
+    // other, which is what MVDR's SINR above says.
+    bool jammerOnTarget = false;
     // The beam steered at the target, with no jammer at all: SINR 32 SNR. Its jammer response
     // is still its pattern's towards the jammer's direction.
     ReceiverReport ideal;

@@ -81,7 +81,8 @@ TEST(TeachingOption, EverySwitchHasItsOptionAndOnOff) {
         only.*item.shown = true;
         EXPECT_EQ(choice.over({}), only) << item.name;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"markers", "degrees", "full", "polar-grid", "measurements", "mvdr"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"markers", "degrees", "full", "polar-grid",
+                                               "measurements", "mvdr"}));
 }
 
 TEST(TeachingOption, ReadsFlagsValuesAndTheSelection) {

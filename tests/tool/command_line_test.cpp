@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"table", "scan", "--scan"}, "table scan"},
         RefusalCase{{"manual", "--bins", "all"}, "--bins"},
         // measure and scene: --beam a shown beam's number, the powers in range and for the
-        // scene alone, and nothing a measurement would silently ignore.
+        // scene alone, and no cycle for a measurement, which runs none.
         RefusalCase{{"measure", "--beam", "0"}, "'0' for --beam"},
         RefusalCase{{"measure", "--beam", "17"}, "'17' for --beam"},
         RefusalCase{{"measure", "--beam", "x"}, "'x' for --beam"},

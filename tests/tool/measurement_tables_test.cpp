@@ -219,12 +219,22 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneTable,
                                                      kAllBeams,
                                                      "beam 6",
                                                      "beam 6",
+                                                     "jammer at the target's angle"},
+                                           // At 90 degrees every beam has a null: none is best.
+                                           // 89.9999999 degrees has 90's sine: one wave to the
+                                           // array.
+                                           SceneCase{"every beam losing the target",
+                                                     sceneRequest(90, 89.9999999),
+                                                     {90, 89.9999999, 0, 30, false},
+                                                     kAllBeams,
+                                                     "target lost",
+                                                     "target lost",
                                                      "jammer at the target's angle"}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // No cycle: nothing to serve the target.
 TEST(SceneTable, NoComputedBeamServesNothing) {
-    const std::vector<Row> rows = readCsv(sceneTable(Scene{}, SceneReport{}));
+    const std::vector<Row> rows = readCsv(sceneTable(SceneReport{}));
     ASSERT_EQ(rows.size(), 1 + kReceivers.size());
     EXPECT_EQ(rows[18], (Row{"served", "", "", "", "no beam computed"}));
 }
@@ -236,7 +246,7 @@ TEST(SceneTable, RefusesANumberThatIsNotFinite) {
         SceneReport report;
         report.mvdr.sinrDb = bad;
         try {
-            (void)sceneTable(Scene{}, report);
+            (void)sceneTable(report);
             ADD_FAILURE() << bad << " was printed";
         } catch (const std::runtime_error& e) {
             const std::string message = e.what();

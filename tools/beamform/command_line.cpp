@@ -60,6 +60,9 @@ const char kUsageHead[] =
     "options:\n";
 
 const char kUsageTail[] =
+    "                      --mvdr draws on plot beams and snapshot, not on envelope or\n"
+    "                      polar, --inr then setting how deep its null is; --snr is the\n"
+    "                      scene's alone; --measurements, the console's window, is refused\n"
     "  --cycles K          run K cycles in a row (default 1; 1..1000000); plot, snapshot\n"
     "                      and scene: K scan ticks, with --scan\n"
     "  --summary           manual, scan: peak level and angle of each shown beam instead of CSV\n"

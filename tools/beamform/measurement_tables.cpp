@@ -60,7 +60,7 @@ std::string lobeTable(bool windowOn, std::optional<int> beam) {
     return text;
 }
 
-std::string sceneTable(const Scene& scene, const SceneReport& report) {
+std::string sceneTable(const SceneReport& report) {
     std::string text = "receiver,sinr_db,target_response_db,jammer_response_db,note\n";
     appendReceiver(text, "input", report.input, "one element");
     for (int g = 0; g < kShownBeams; ++g)
@@ -75,13 +75,13 @@ std::string sceneTable(const Scene& scene, const SceneReport& report) {
     } else {
         appendReceiver(text, "served", {}, "no beam computed");
     }
-    appendReceiver(text, "best", report.beams.at(static_cast<std::size_t>(report.best)),
-                   beamName(report.best));
+    const ReceiverReport& best = report.beams.at(static_cast<std::size_t>(report.best));
+    // With every beam lost there is no best one to name.
+    appendReceiver(text, "best", best, best.targetLost ? std::string() : beamName(report.best));
     // One direction for both: no weights can keep the one and reject the other, so MVDR is the
     // plain beam at the target and the jammer passes as the target does.
-    appendReceiver(
-        text, "mvdr", report.mvdr,
-        scene.targetDegrees == scene.jammerDegrees ? "jammer at the target's angle" : "");
+    appendReceiver(text, "mvdr", report.mvdr,
+                   report.jammerOnTarget ? "jammer at the target's angle" : "");
     appendReceiver(text, "ideal", report.ideal, "no jammer");
     return text;
 }

@@ -15,4 +15,4 @@ std::string lobeTable(bool windowOn, std::optional<int> beam);
 // The CSV of scene: the header receiver,sinr_db,target_response_db,jammer_response_db,note, then
 // input, beam1..beam16, served, best, mvdr and ideal. A receiver that lost the target has empty
 // numbers. Throws as lobeTable does.
-std::string sceneTable(const Scene& scene, const SceneReport& report);
+std::string sceneTable(const SceneReport& report);

@@ -57,7 +57,7 @@ void runRequest(const ToolRequest& request, TextOutput& out) {
     if (streaming || out.failed()) return;
     if (request.command == ToolRequest::Command::Scene) {
         const Scene scene = sceneOf(request);
-        out.write(sceneTable(scene, analyseScene(scene, engine->lastCycleBeams())));
+        out.write(sceneTable(analyseScene(scene, engine->lastCycleBeams())));
         return;
     }
 
