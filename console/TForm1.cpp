@@ -362,12 +362,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (measurementsDocked_ && measurements_ != nullptr && measurements_->isVisible())
-        placeMeasurementsWindow();
+    keepMeasurementsBeside();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    keepMeasurementsBeside();
+}
+
+void TForm1::keepMeasurementsBeside() {
+    // The form's set-up sizes the main window before the constructor has made the measurements
+    // window.
     if (measurementsDocked_ && measurements_ != nullptr && measurements_->isVisible())
         placeMeasurementsWindow();
 }

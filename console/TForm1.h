@@ -141,6 +141,8 @@ private:
     void placeMeasurementsWindow();
     // Shows it with its numbers, its size fitted to them, and placed.
     void showMeasurementsWindow();
+    // Lays it beside the main window again while it is shown and follows it.
+    void keepMeasurementsBeside();
     // After either cycle: what follows the last cycle beside the charts.
     void cycleDone();
     // Where the cycles send their points: the charts, or a test's port.

@@ -93,7 +93,7 @@ void TMeasurements::showScene(const Scene& scene, BeamSet computed, bool anyCycl
         for (QLabel* value : {peakValue, widthValue, nullWidthValue, firstSideLobeValue,
                               highestSideLobeValue, crossoverValue, leakageValue})
             value->setText(none);
-        coherentGainValue->setText(decibelText(measureLobes(0, scene.windowOn).coherentGainDb));
+        coherentGainValue->setText(decibelText(coherentGainDb(scene.windowOn)));
     }
 
     const auto sinrText = [&](const ReceiverReport& receiver) {

@@ -5,12 +5,20 @@
 #include <stdexcept>
 #include <string>
 
-std::array<double, kElements> hannAperture() {
-    std::array<double, kElements> window{};
-    // Period 31 and shifted by one element: weight 30 is zero and weights 0 and 31 agree.
-    for (int i = 0; i < kElements; ++i) {
-        window[i] = 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * (i + 1) / 31.0));
-    }
+double relativeLevelDb(double power, double reference) {
+    const double db = 10.0 * std::log10(power / reference);
+    return db >= kDeepestResponseDb ? db : kDeepestResponseDb;
+}
+
+const std::array<double, kElements>& hannAperture() {
+    // Every beam's weights take it, on every knob step of the measurements: computed once.
+    static const std::array<double, kElements> window = [] {
+        std::array<double, kElements> w{};
+        // Period 31 and shifted by one element: weight 30 is zero and weights 0 and 31 agree.
+        for (int i = 0; i < kElements; ++i)
+            w[i] = 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * (i + 1) / 31.0));
+        return w;
+    }();
     return window;
 }
 
@@ -25,7 +33,7 @@ ElementWeights beamWeights(int beam, bool windowOn) {
     if (beam < 0 || beam >= kShownBeams) {
         throw std::out_of_range("beamWeights: beam " + std::to_string(beam) + " is outside 0..15");
     }
-    const std::array<double, kElements> window = hannAperture();
+    const std::array<double, kElements>& window = hannAperture();
     ElementWeights w;
     for (int h = 0; h < kElements; ++h) {
         // The phase taken modulo a turn first, so that it is as exact for element 31 as for 1.

@@ -11,9 +11,16 @@
 
 using ElementWeights = std::array<std::complex<double>, kElements>;
 
+// Responses are reported down to this level; anything weaker (an exact null) reads as it.
+constexpr double kDeepestResponseDb = -300.0;
+
+// A power over a reference power in dB, not below kDeepestResponseDb: an exact null has no
+// finite level.
+double relativeLevelDb(double power, double reference);
+
 // The Hann taper the engine lays over the elements when the window is on: period 31, shifted
-// by one element, 0.5 * (1 - cos(2*pi*(h + 1) / 31)).
-std::array<double, kElements> hannAperture();
+// by one element, 0.5 * (1 - cos(2*pi*(h + 1) / 31)). Made once.
+const std::array<double, kElements>& hannAperture();
 
 // The steering vector a(u) of a direction given by its sine.
 ElementWeights steeringVector(double sine);

@@ -40,11 +40,6 @@ Waves wavesOf(const Scene& scene) {
     return waves;
 }
 
-// A level in dB, exact nulls (and anything weaker) reading as the deepest level.
-double floored(double db) {
-    return db >= kDeepestResponseDb ? db : kDeepestResponseDb;
-}
-
 // The strongest response of weights that are a nonnegative taper times one direction's
 // steering vector: in that direction every element adds in phase, and no direction gets more
 // than the sum of the magnitudes (the triangle inequality).
@@ -77,7 +72,7 @@ ReceiverReport reportOf(const ElementWeights& w, double strongest, const Waves& 
     // A search for the strongest response may stop a rounding short of these two directions'.
     strongest = std::max({strongest, target, jammer});
     ReceiverReport report;
-    const double targetDb = 20.0 * std::log10(target / strongest);
+    const double targetDb = relativeLevelDb(target * target, strongest * strongest);
     if (!(targetDb >= -kTargetLostBelowDb)) {
         report.targetLost = true;
         return report;
@@ -88,8 +83,8 @@ ReceiverReport reportOf(const ElementWeights& w, double strongest, const Waves& 
     // The target's power at the output over the jammer's and the noise's.
     report.sinrDb =
         10.0 * std::log10(target * target * waves.snr / (jammer * jammer * inr + noise));
-    report.targetResponseDb = floored(targetDb);
-    report.jammerResponseDb = floored(20.0 * std::log10(jammer / strongest));
+    report.targetResponseDb = targetDb;
+    report.jammerResponseDb = relativeLevelDb(jammer * jammer, strongest * strongest);
     return report;
 }
 
@@ -144,6 +139,6 @@ std::array<double, kShownBins> adaptivePatternDb(const Scene& scene) {
     const PowerGrid grid(mvdr);
     std::array<double, kShownBins> pattern;
     for (int bin = 0; bin < kShownBins; ++bin)
-        pattern[bin] = floored(10.0 * std::log10(grid.at(bin) / towardsTarget));
+        pattern[bin] = relativeLevelDb(grid.at(bin), towardsTarget);
     return pattern;
 }

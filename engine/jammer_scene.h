@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/array_response.h"
 #include "engine/beamforming_engine.h"
 
 // A target and a jammer as plane waves on the array, with white noise of unit power at each
@@ -26,8 +27,6 @@ constexpr double kSceneHighestDb = 80.0;
 // A receiver whose response towards the target is more than this far below its own strongest
 // response has lost the target.
 constexpr double kTargetLostBelowDb = 100.0;
-// Responses are reported down to this level; anything weaker (an exact null) reads as it.
-constexpr double kDeepestResponseDb = -300.0;
 
 // One linear receiver in the scene. Empty when it has lost the target.
 struct ReceiverReport {

@@ -13,16 +13,8 @@ namespace {
 
 // A first minimum found this close to +-1 lies there: rounding is what moved it.
 constexpr double kEdgeTolerance = 1e-12;
-// An exact null reads as this instead of -infinity.
-constexpr double kDeepestLevelDb = -300.0;
-
 double degrees(double sine) {
     return std::asin(sine) * 180.0 / std::numbers::pi;
-}
-
-double relativeDb(double power, double peakPower) {
-    const double db = 10.0 * std::log10(power / peakPower);
-    return db >= kDeepestLevelDb ? db : kDeepestLevelDb;
 }
 
 double sineOfBin(int bin) {
@@ -66,21 +58,10 @@ public:
 
     // The highest power over [lo, hi]: at either end, or at a lobe's peak between them.
     double highestBetween(double lo, double hi) const {
-        double best = std::max(power(lo), power(hi));
-        const int first = static_cast<int>(std::ceil(lo * kShownBins));
-        const int last = static_cast<int>(std::floor(hi * kShownBins));
-        double gridBest = best;
-        for (int bin = first; bin <= last; ++bin)
-            gridBest = std::max(gridBest, grid_.at(bin));
-        // As in strongestPower: no lobe whose grid peak is 1% below the best can beat it.
-        for (int bin = first; bin <= last; ++bin) {
-            const double p = grid_.at(bin);
-            if (p > grid_.at(bin - 1) && p >= grid_.at(bin + 1) && p >= 0.99 * gridBest) {
-                const double u = refineMaximum(weights_, sineOfBin(bin - 1), sineOfBin(bin + 1));
-                if (lo <= u && u <= hi) best = std::max(best, power(u));
-            }
-        }
-        return best;
+        return std::max(
+            {power(lo), power(hi),
+             highestLobePower(weights_, grid_, static_cast<int>(std::ceil(lo * kShownBins)),
+                              static_cast<int>(std::floor(hi * kShownBins)), lo, hi)});
     }
 
 private:
@@ -151,7 +132,7 @@ LobeMeasurements measureLobes(int beam, bool windowOn) {
     const Side high = measureSide(pattern, +1);
     auto level = [&](std::optional<double> power) -> std::optional<double> {
         if (!power) return std::nullopt;
-        return relativeDb(*power, pattern.peakPower());
+        return relativeLevelDb(*power, pattern.peakPower());
     };
 
     LobeMeasurements m;
@@ -173,16 +154,19 @@ LobeMeasurements measureLobes(int beam, bool windowOn) {
             return ValueAndDerivative{a.power - b.power, a.slope - b.slope};
         };
         const double crossing = rootBetween(difference, pattern.peakSine(), next.peakSine());
-        m.crossoverDb = relativeDb(pattern.power(crossing), pattern.peakPower());
+        m.crossoverDb = relativeLevelDb(pattern.power(crossing), pattern.peakPower());
     }
 
+    m.coherentGainDb = coherentGainDb(windowOn);
+    return m;
+}
+
+double coherentGainDb(bool windowOn) {
     // What the window costs the peak: the mean aperture weight, in dB.
     double sum = 0.0;
-    const std::array<double, kElements> window = hannAperture();
-    for (int h = 0; h < kElements; ++h)
-        sum += windowOn ? window[h] : 1.0;
-    m.coherentGainDb = 20.0 * std::log10(sum / kElements);
-    return m;
+    for (const double weight : hannAperture())
+        sum += windowOn ? weight : 1.0;
+    return 20.0 * std::log10(sum / kElements);
 }
 
 std::array<LobeMeasurements, kShownBeams> measureAllLobes(bool windowOn) {

@@ -46,5 +46,8 @@ struct LobeMeasurements {
 // beam.
 LobeMeasurements measureLobes(int beam, bool windowOn);
 
+// The window's coherent gain alone, as every beam's coherentGainDb.
+double coherentGainDb(bool windowOn);
+
 // All 16 shown beams.
 std::array<LobeMeasurements, kShownBeams> measureAllLobes(bool windowOn);

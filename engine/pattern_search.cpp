@@ -1,6 +1,7 @@
 #include "engine/pattern_search.h"
 
 #include <algorithm>
+#include <limits>
 #include <numbers>
 
 #include "engine/complex.h"
@@ -84,21 +85,27 @@ double refineMinimum(const ElementWeights& weights, double lo, double hi) {
     return refineExtremum(weights, lo, hi, -1.0);
 }
 
-double strongestPower(const ElementWeights& weights) {
-    const PowerGrid grid(weights);
+double highestLobePower(const ElementWeights& weights, const PowerGrid& grid, int first, int last,
+                        double lo, double hi) {
     double gridBest = 0.0;
-    for (int k = 0; k < kBins; ++k)
+    for (int k = first; k <= last; ++k)
         gridBest = std::max(gridBest, grid.at(k));
     // The power is a trigonometric polynomial of degree 31 in pi*u, so by Bernstein's inequality
     // it falls by less than 0.5% over the half bin between a lobe's peak and the nearest grid
     // point: the strongest lobe is among the grid's maxima within 1% of the grid's best.
     double best = gridBest;
-    for (int k = 0; k < kBins; ++k) {
+    for (int k = first; k <= last; ++k) {
         const double p = grid.at(k);
         if (p > grid.at(k - 1) && p >= grid.at(k + 1) && p >= 0.99 * gridBest) {
             const double u = refineMaximum(weights, (k - 1) / 512.0, (k + 1) / 512.0);
-            best = std::max(best, patternAt(weights, u).power);
+            if (lo <= u && u <= hi) best = std::max(best, patternAt(weights, u).power);
         }
     }
     return best;
+}
+
+double strongestPower(const ElementWeights& weights) {
+    // One whole period of bins: every direction, each lobe's peak wherever it refines to.
+    constexpr double kAnywhere = std::numeric_limits<double>::infinity();
+    return highestLobePower(weights, PowerGrid(weights), 0, kBins - 1, -kAnywhere, kAnywhere);
 }

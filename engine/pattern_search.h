@@ -73,5 +73,11 @@ double rootBetween(F f, double lo, double hi) {
 double refineMaximum(const ElementWeights& weights, double lo, double hi);
 double refineMinimum(const ElementWeights& weights, double lo, double hi);
 
+// The highest lobe peak among the grid's bins first..last (any bins, the period repeating):
+// each grid maximum within 1% of the range's best grid value refined to its true peak, counted
+// when that peak lies in [lo, hi]; the range's best grid value when none does.
+double highestLobePower(const ElementWeights& weights, const PowerGrid& grid, int first, int last,
+                        double lo, double hi);
+
 // The largest power over all directions.
 double strongestPower(const ElementWeights& weights);
