@@ -6,8 +6,9 @@
 namespace {
 
 const char kHelp[] =
-    "  --window            Hann window on (\"fenetre hanning\")\n"
-    "  --analysis          interference analysis on (\"Analyse interférence\")\n"
+    "  --window            Hann window on (\"fenetre hanning\"; --window=off: off)\n"
+    "  --analysis          interference analysis on (\"Analyse interférence\";\n"
+    "                      --analysis=off: off)\n"
     "  --amplitude N=P     amplitude slider of beam N (1..16) at P (integer -100..0)\n"
     "  --phase N=P         phase slider of beam N (1..16) at P (integer 0..90, degrees)\n"
     "  --target DEG        target knob at DEG (0..90)\n"
@@ -78,17 +79,19 @@ SetupOption takeSetupOption(const std::vector<std::string>& args, std::size_t i,
         if (i + 1 >= args.size()) throw Refusal{option + " needs a value"};
         return args[i + 1];
     };
-    const auto flag = [&]() {
-        if (inlineValue) throw Refusal{option + " takes no value, got '" + *inlineValue + "'"};
+    // --window alone, or --window=on|off: a lesson's "window = off" says the second.
+    const auto onOrOff = [&]() {
         result.taken = 1;
+        if (!inlineValue) return true;
+        if (*inlineValue == "on") return true;
+        if (*inlineValue == "off") return false;
+        throw Refusal{"bad value '" + *inlineValue + "' for " + option + ": expected on or off"};
     };
     try {
         if (option == "--window") {
-            flag();
-            setup.settings.windowOn = true;
+            setup.settings.windowOn = onOrOff();
         } else if (option == "--analysis") {
-            flag();
-            setup.settings.interferenceAnalysis = true;
+            setup.settings.interferenceAnalysis = onOrOff();
         } else if (option == "--amplitude") {
             setSlider(setup.settings.amplitudePosition, option, value(), -100, 0, "amplitude");
         } else if (option == "--phase") {

@@ -50,9 +50,9 @@ struct LessonWords {
 
 // The opening (what comes before the first [step N]) or one step.
 struct LessonSection {
-    int line = 1;          // the first line: 1 for the opening, the [step N] line for a step
-    LessonWords french;    // title, text
-    LessonWords english;   // title[en], text[en]; empty where the lesson gives none
+    int line = 1;         // the first line: 1 for the opening, the [step N] line for a step
+    LessonWords french;   // title, text
+    LessonWords english;  // title[en], text[en]; empty where the lesson gives none
     std::vector<LessonSetting> settings;  // in the file's order
     bool calcul = false;                  // `calcul = on`: one "calcul" once the section applies
     std::vector<LessonExpectation> expectations;

@@ -72,7 +72,7 @@ TEST(LessonOptions, AreRefusedWithTheToolsMessages) {
                                                 {"--jammer=x"},
                                                 {"--amplitude", "17=0"},
                                                 {"--phase", "3=91"},
-                                                {"--window=on"},
+                                                {"--window=yes"},
                                                 {"--target"}}) {
         std::vector<std::string> toolArgs{"manual"};
         toolArgs.insert(toolArgs.end(), bad.begin(), bad.end());

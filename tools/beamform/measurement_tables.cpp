@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/lobe_measurements.h"
+#include "io/readouts.h"
 #include "tools/beamform/csv_port.h"
 
 namespace {
@@ -25,9 +26,8 @@ void appendCell(std::string& line, std::optional<double> value, const std::strin
 void appendReceiver(std::string& text, const std::string& name, const ReceiverReport& report,
                     std::string note) {
     std::string line = name;
-    appendCell(line, report.sinrDb, name, "sinr_db");
-    appendCell(line, report.targetResponseDb, name, "target_response_db");
-    appendCell(line, report.jammerResponseDb, name, "jammer_response_db");
+    for (const SceneColumn& column : sceneColumns())
+        appendCell(line, report.*column.value, name, column.name);
     if (report.targetLost) note = note.empty() ? "target lost" : note + "; target lost";
     text += line + ',' + note + '\n';
 }
@@ -39,49 +39,54 @@ std::string beamName(int beam) {
 }  // namespace
 
 std::string lobeTable(bool windowOn, std::optional<int> beam) {
-    std::string text =
-        "beam,peak_deg,hpbw_deg,fnbw_deg,first_sidelobe_db,max_sidelobe_db,crossover_db,"
-        "coherent_gain_db\n";
+    std::string text = "beam";
+    for (const LobeColumn& column : lobeColumns())
+        text += std::string(",") + column.name;
+    text += '\n';
     const int first = beam.value_or(0);
     const int last = beam.value_or(kShownBeams - 1);
     for (int g = first; g <= last; ++g) {
         const LobeMeasurements m = measureLobes(g, windowOn);
         const std::string row = beamName(g);
         std::string line = std::to_string(g + 1);
-        appendCell(line, m.peakDegrees, row, "peak_deg");
-        appendCell(line, m.halfPowerWidthDegrees, row, "hpbw_deg");
-        appendCell(line, m.firstNullWidthDegrees, row, "fnbw_deg");
-        appendCell(line, m.firstSideLobeDb, row, "first_sidelobe_db");
-        appendCell(line, m.highestSideLobeDb, row, "max_sidelobe_db");
-        appendCell(line, m.crossoverDb, row, "crossover_db");
-        appendCell(line, m.coherentGainDb, row, "coherent_gain_db");
+        for (const LobeColumn& column : lobeColumns())
+            appendCell(line, column.value(m), row, column.name);
         text += line + '\n';
     }
     return text;
 }
 
-std::string sceneTable(const SceneReport& report) {
-    std::string text = "receiver,sinr_db,target_response_db,jammer_response_db,note\n";
-    appendReceiver(text, "input", report.input, "one element");
-    for (int g = 0; g < kShownBeams; ++g)
-        appendReceiver(text, "beam" + std::to_string(g + 1),
-                       report.beams[static_cast<std::size_t>(g)], {});
-    if (report.served) {
-        appendReceiver(text, "served", report.servedReport, beamName(*report.served));
-    } else if (report.servedLost) {
-        ReceiverReport lost;
-        lost.targetLost = true;
-        appendReceiver(text, "served", lost, {});
-    } else {
-        appendReceiver(text, "served", {}, "no beam computed");
+namespace {
+
+// What each row's note says beside its numbers.
+std::string sceneNote(const SceneReport& report, const std::string& row) {
+    if (row == "input") return "one element";
+    if (row == "served") {
+        if (report.served) return beamName(*report.served);
+        return report.servedLost ? std::string() : "no beam computed";
     }
-    const ReceiverReport& best = report.beams.at(static_cast<std::size_t>(report.best));
     // With every beam lost there is no best one to name.
-    appendReceiver(text, "best", best, best.targetLost ? std::string() : beamName(report.best));
+    if (row == "best")
+        return report.beams.at(static_cast<std::size_t>(report.best)).targetLost
+                   ? std::string()
+                   : beamName(report.best);
     // One direction for both: no weights can keep the one and reject the other, so MVDR is the
     // plain beam at the target and the jammer passes as the target does.
-    appendReceiver(text, "mvdr", report.mvdr,
-                   report.jammerOnTarget ? "jammer at the target's angle" : "");
-    appendReceiver(text, "ideal", report.ideal, "no jammer");
+    if (row == "mvdr") return report.jammerOnTarget ? "jammer at the target's angle" : "";
+    if (row == "ideal") return "no jammer";
+    return {};
+}
+
+}  // namespace
+
+std::string sceneTable(const SceneReport& report) {
+    std::string text = "receiver";
+    for (const SceneColumn& column : sceneColumns())
+        text += std::string(",") + column.name;
+    text += ",note\n";
+    for (int row = 0; row < kSceneRows; ++row) {
+        const std::string name = sceneRowName(row);
+        appendReceiver(text, name, sceneRowReport(report, row), sceneNote(report, name));
+    }
     return text;
 }
