@@ -30,6 +30,29 @@ Valued valued(std::string_view name, int i, int argc, char** argv) {
     return {};
 }
 
+// --calcul or --auto, alone or =on|off (a lesson's calcul = off, auto = off).
+struct Switch {
+    std::string_view name;
+    std::optional<bool> on;  // empty: refused
+    std::string refusal;
+};
+
+std::optional<Switch> switchOption(std::string_view arg, std::string_view first,
+                                   std::string_view second) {
+    for (const std::string_view name : {first, second}) {
+        if (arg == name) return Switch{name, true, {}};
+        if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
+            const std::string_view value = arg.substr(name.size() + 1);
+            const std::optional<bool> on = switchNamed(value);
+            return Switch{name, on,
+                          on ? std::string()
+                             : "bad value '" + std::string(value) + "' for " + std::string(name) +
+                                   ": expected on or off"};
+        }
+    }
+    return std::nullopt;
+}
+
 std::string refused(std::string_view what) {
     return "beamformer: " + printable(std::string(what));
 }
@@ -45,19 +68,22 @@ std::string consoleUsageText() {
                "  --zoom fit          the whole console as large as its screen shows it whole\n"
                "  --zoom F            the whole console F times larger, F from 1 to 3 (1.5, 2)\n"
                "  --lang L            fr (the default) or en\n") +
-           setupOptionsHelp() + teachingOptionsHelp() +
-           "  --calcul            one \"calcul\" at start\n"
-           "  --auto              auto-adaptation switched on at start\n"
+           lessonOptionsHelp() + setupOptionsHelp() + teachingOptionsHelp() +
+           "  --calcul            one \"calcul\" at start (--calcul=off: none, whatever a\n"
+           "                      lesson says)\n"
+           "  --auto              auto-adaptation switched on at start (--auto=off: off)\n"
            "  --help              print this text\n"
            "  --version           print the version\n"
            "\n"
            "Example: beamformer --zoom fit --target 30 --jammer 35 --window --auto\n"
+           "         beamformer --lesson jammer-between-beams --step 2\n"
            "\n"
            "Without --zoom, QT_SCALE_FACTOR from the environment sets the size when it is\n"
            "from 1 to 3; any other value is ignored, with a line that says so.\n"
            "\n"
            "The console remembers its display menu (\"Affichage\") from one run to the next;\n"
-           "its options above (--markers, --full, ...) change it for this run only.\n"
+           "its options above (--markers, --full, ...) change it for this run only. A lesson\n"
+           "starts from the design's view and start values instead, with its own over them.\n"
            "\n"
            "Qt's own options (-platform, -display, ...) are accepted as well; the console's\n"
            "look is its own, whatever -style or -stylesheet say. -qwindowgeometry WxH+X+Y\n"
@@ -71,6 +97,10 @@ std::string consoleVersionText() {
 ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
     ConsoleOptions options;
     const std::vector<std::string> args(argv, argv + argc);
+    LessonOptions lessonOptions;
+    // Where the set-up options stand, to lay them over a lesson's set-up once it is read.
+    std::vector<std::size_t> setupAt;
+    std::optional<bool> calcul, autoAdaptation;
     int kept = 1;
     for (int i = 1; i < argc;) {
         const std::string_view arg = argv[i];
@@ -79,9 +109,23 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
             ++i;
             continue;
         }
-        if (arg == "--calcul" || arg == "--auto") {
-            (arg == "--calcul" ? options.calcul : options.autoAdaptation) = true;
+        if (const std::optional<Switch> action = switchOption(arg, "--calcul", "--auto")) {
+            if (!action->on) {
+                options.error = refused(action->refusal);
+                return options;
+            }
+            (action->name == "--calcul" ? calcul : autoAdaptation) = *action->on;
             ++i;
+            continue;
+        }
+        const SetupOption lesson =
+            takeLessonOption(args, static_cast<std::size_t>(i), lessonOptions);
+        if (!lesson.error.empty()) {
+            options.error = refused(lesson.error);
+            return options;
+        }
+        if (lesson.taken > 0) {
+            i += static_cast<int>(lesson.taken);
             continue;
         }
         const SetupOption setup = takeSetupOption(args, static_cast<std::size_t>(i), options.setup);
@@ -90,6 +134,7 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
             return options;
         }
         if (setup.taken > 0) {
+            setupAt.push_back(static_cast<std::size_t>(i));
             i += static_cast<int>(setup.taken);
             continue;
         }
@@ -172,6 +217,24 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
             argv[kept++] = argv[i++];
         }
         argv[kept++] = argv[i++];
+    }
+    if (lessonOptions.lesson || lessonOptions.step) {
+        LessonStart start = startLesson(lessonOptions);
+        if (!start.error.empty()) {
+            options.error = refused(start.error);
+            return options;
+        }
+        options.setup = start.state.setup;
+        for (const std::size_t at : setupAt)
+            takeSetupOption(args, at, options.setup);
+        options.teaching = options.teaching.laidOver(start.state.view);
+        options.calcul = calcul.value_or(start.state.calcul);
+        options.autoAdaptation = autoAdaptation.value_or(start.state.autoAdaptation);
+        options.lesson = std::move(start.lesson);
+        options.lessonStep = lessonOptions.step.value_or(0);
+    } else {
+        options.calcul = calcul.value_or(false);
+        options.autoAdaptation = autoAdaptation.value_or(false);
     }
     argc = kept;
     argv[argc] = nullptr;

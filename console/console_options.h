@@ -5,6 +5,7 @@
 
 #include "console/window_geometry.h"
 #include "io/console_setup.h"
+#include "io/lesson.h"
 #include "io/teaching_view.h"
 
 // What the console's own command line asks for. Qt's options (-platform, -style, ...) are not
@@ -24,10 +25,14 @@ struct ConsoleOptions {
     WindowGeometry geometry;
     // French whatever the system's locale: the console is a French instrument.
     Language language = Language::French;
+    // --lesson NAME|FILE [--step N]: the lesson the console starts from, read whole; the options
+    // below are its state at the step with the command line's laid over it.
+    std::optional<Lesson> lesson;
+    int lessonStep = 0;  // 0: the lesson's opening
     // The controls as a lesson starts them: the tool's options, read by the same parser.
     ConsoleSetup setup;
     // --markers, --degrees, --selection: what the console shows beside its design, over what it
-    // remembers from the last run.
+    // remembers from the last run, or over the design's view when a lesson starts it.
     TeachingChoice teaching;
     // --calcul: one "calcul" at start, as if the button had been pressed.
     bool calcul = false;

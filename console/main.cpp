@@ -106,7 +106,9 @@ int main(int argc, char** argv) {
         TDeviceSelector DeviceSelector;  // hidden until the Help item shows it
         Form1.setDeviceSelector(&DeviceSelector);
 
-        Form1.setTeachingView(options.teaching.over(remembered));
+        // A lesson shows what its text speaks of: the design's view with its own choices, not
+        // what the last run left.
+        Form1.setTeachingView(options.teaching.over(options.lesson ? TeachingView{} : remembered));
         shown = Form1.teachingView();
         QObject::connect(&Form1, &TForm1::teachingViewChosen, &Form1,
                          [&settings, &remembered, &shown](const TeachingView& chosen) {

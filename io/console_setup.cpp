@@ -68,6 +68,16 @@ double powerRatioDb(const std::string& option, const std::string& value) {
 
 }  // namespace
 
+Scene sceneOf(const ConsoleSetup& setup) {
+    Scene scene;
+    scene.targetDegrees = setup.target.value_or(0.0);
+    scene.jammerDegrees = setup.jammer.value_or(0.0);
+    scene.snrDb = setup.snrDb.value_or(scene.snrDb);
+    scene.inrDb = setup.inrDb.value_or(scene.inrDb);
+    scene.windowOn = setup.settings.windowOn;
+    return scene;
+}
+
 SetupOption takeSetupOption(const std::vector<std::string>& args, std::size_t i,
                             ConsoleSetup& setup) {
     const OptionText given = optionText(args[i]);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/jammer_scene.h"
 #include "engine/operator_settings.h"
 
 // How the console's controls stand before the first cycle: what the tool computes with and what
@@ -20,6 +21,10 @@ struct ConsoleSetup {
 
     bool operator==(const ConsoleSetup&) const = default;
 };
+
+// The measurements' scene a set-up describes: the target and the jammer where their knobs stand
+// (0 when not turned), the powers the scene's own until given.
+Scene sceneOf(const ConsoleSetup& setup);
 
 // What reading one argument gave.
 struct SetupOption {

@@ -234,8 +234,9 @@ private:
                               "a line that starts with a space continues a text, and no text "
                               "comes before it"};
             }
-            if (!continued_->empty())
-                continued_->append(static_cast<std::size_t>(blankLines_) + 1, '\n');
+            // Lines within a paragraph flow into one, as the window wraps them; a blank line
+            // between two starts a new paragraph.
+            if (!continued_->empty()) continued_->append(blankLines_ > 0 ? "\n\n" : " ");
             continued_->append(trimmed(line));
             blankLines_ = 0;
             return;

@@ -43,6 +43,13 @@ TeachingView TeachingChoice::over(TeachingView view) const {
     return view;
 }
 
+TeachingChoice TeachingChoice::laidOver(TeachingChoice choice) const {
+    for (const TeachingSwitch& item : kSwitches)
+        if (this->*item.chosen) choice.*item.chosen = this->*item.chosen;
+    if (selection) choice.selection = selection;
+    return choice;
+}
+
 TeachingView rememberedAfterChoice(TeachingView remembered, const TeachingView& before,
                                    const TeachingView& after) {
     if (after.isOriginal()) return after;

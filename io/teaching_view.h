@@ -38,6 +38,8 @@ struct TeachingChoice {
     std::optional<bool> adaptivePattern;
 
     TeachingView over(TeachingView view) const;
+    // Laid over another choice (a lesson's under a command line's): what this one names wins.
+    TeachingChoice laidOver(TeachingChoice choice) const;
     // Whether it names an item only pictures of the console can show (every switch: the charts'
     // items and the measurements window).
     bool chartItemsChosen() const;

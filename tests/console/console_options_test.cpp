@@ -161,9 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--zoom=fit "}, "'fit '"}, RefusedCase{{"--zoom", "fit\n"}, "'fit\\x0a'"},
         RefusedCase{{"--lang", "de"}, "'de'"}, RefusedCase{{"--lang", "EN"}, "'EN'"},
         RefusedCase{{"--lang"}, "--lang needs"}, RefusedCase{{"--lang", "e\nn"}, "'e\\x0an'"},
+        RefusedCase{{"--calcul=1"}, "bad value '1' for --calcul: expected on or off"},
+        RefusedCase{{"--auto=yes"}, "bad value 'yes' for --auto"},
+        RefusedCase{{"--step", "2"}, "--step needs --lesson"},
+        RefusedCase{{"--lesson"}, "--lesson needs a value"},
+        RefusedCase{{"--lesson", "no-such-lesson"}, "no-such-lesson: No such file or directory"},
+        RefusedCase{{"--lesson", "fft-beams", "--step", "99"}, "no step 99"},
         // Neither ours nor Qt's: Qt takes no "=" but in -style=, -stylesheet= and
         // -qmljsdebugger=, and no three dashes.
-        RefusedCase{{"--calcul=1"}, "unknown option '--calcul=1'"},
+        RefusedCase{{"--calculate"}, "unknown option '--calculate'"},
         RefusedCase{{"--platform=offscreen"}, "'--platform=offscreen'"},
         RefusedCase{{"---reverse"}, "'---reverse'"}, RefusedCase{{"-"}, "'-'"},
         RefusedCase{{"lesson.txt"}, "'lesson.txt'"},

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The command line is checked before any display is needed.
         FailureCase{
-            "unknown option without a display", {"--calcul=1"}, kNoDisplay, 2, {"'--calcul=1'"}},
+            "unknown option without a display", {"--calculate"}, kNoDisplay, 2, {"'--calculate'"}},
         FailureCase{"bad geometry without a display",
                     {"-qwindowgeometry", "12xq"},
                     kNoDisplay,

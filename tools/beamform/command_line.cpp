@@ -1,5 +1,6 @@
 #include "tools/beamform/command_line.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string_view>
@@ -22,6 +23,9 @@ const char kUsageHead[] =
     "                              [--lang L] [options]\n"
     "       beamform measure [options] [--beam N]\n"
     "       beamform scene [options] [--snr DB] [--inr DB] [--scan] [--cycles K]\n"
+    "       beamform lesson check NAME|FILE...\n"
+    "       beamform lesson list\n"
+    "       beamform lesson show NAME\n"
     "\n"
     "Runs the beamforming engine without a window.\n"
     "  manual, scan  print every point the three charts receive, as CSV (op,chart,channel,x,y),\n"
@@ -56,13 +60,20 @@ const char kUsageHead[] =
     "    jammer_response_db  its response towards the jammer, below its strongest\n"
     "    note                target lost (response over 100 dB down: empty cells), beam N,\n"
     "                        no beam computed, jammer at the target's angle, no jammer\n"
+    "  lesson check  walk each lesson's opening and steps in turn on one engine and check its\n"
+    "                expect lines: one line per failed expectation (FILE:LINE: NAME expected\n"
+    "                V ± T, got X) and exit 1; a line per lesson whose expectations all hold\n"
+    "  lesson list   name the built-in lessons and their titles\n"
+    "  lesson show   print a built-in lesson, to start one of your own from it\n"
+    "                (beamform-lesson(5): the format)\n"
     "\n"
-    "options:\n";
+    "options (a lesson's keys are their names: target = 30 is --target 30):\n";
 
 const char kUsageTail[] =
     "                      --mvdr draws on plot beams and snapshot, not on envelope or\n"
     "                      polar, --inr then setting how deep its null is; --snr is the\n"
     "                      scene's alone; --measurements, the console's window, is refused\n"
+    "                      a lesson's auto = on makes plot, snapshot and scene scan\n"
     "  --cycles K          run K cycles in a row (default 1; 1..1000000); plot, snapshot\n"
     "                      and scene: K scan ticks, with --scan\n"
     "  --summary           manual, scan: peak level and angle of each shown beam instead of CSV\n"
@@ -78,7 +89,8 @@ const char kUsageTail[] =
     "  --help              print this text\n"
     "  --version           print the version\n"
     "\n"
-    "exit status: 0 done; 1 a computation or a write failed (one line on stderr says which);\n"
+    "exit status: 0 done; 1 a computation or a write failed (one line on stderr says which),\n"
+    "or an expectation of lesson check failed;\n"
     "2 a bad argument (one line on stderr names it); 141 the reader of the output stopped\n"
     "early (| head), as for a tool stopped by a closed pipe.\n";
 
@@ -108,6 +120,10 @@ const char* commandName(Command command, bool scan) {
             return "measure";
         case Command::Scene:
             return "scene";
+        case Command::LessonCheck:
+        case Command::LessonList:
+        case Command::LessonShow:
+            return "lesson";
     }
     return "?";
 }
@@ -168,11 +184,52 @@ void readSize(ToolRequest& r, const std::string& value) {
     r.height = static_cast<int>(*h);
 }
 
+// lesson check|list|show and their lessons: every argument is the command's, none an option.
+std::size_t readLessonCommand(const std::vector<std::string>& args, ToolRequest& r) {
+    const std::string subcommand = args.size() < 2 ? std::string() : args[1];
+    const std::vector<std::string> named(args.begin() + std::min<std::size_t>(args.size(), 2),
+                                         args.end());
+    for (const std::string& name : named) {
+        if (name.starts_with("--")) {
+            throw Refusal{"lesson " + subcommand + " takes lessons, not options: '" + name +
+                          "' (a file of that name: ./" + name + ")"};
+        }
+    }
+    if (subcommand == "list") {
+        if (!named.empty()) throw Refusal{"lesson list takes nothing more, got '" + named[0] + "'"};
+        r.command = Command::LessonList;
+    } else if (subcommand == "show") {
+        if (named.size() != 1) throw Refusal{"lesson show needs one built-in lesson's name"};
+        r.command = Command::LessonShow;
+        for (const BuiltinLesson& builtin : builtinLessons())
+            if (named[0] == builtin.name) r.lessonText = builtin.text;
+        if (r.lessonText.empty()) {
+            throw Refusal{"no built-in lesson named '" + named[0] +
+                          "' (beamform lesson list names them)"};
+        }
+    } else if (subcommand == "check") {
+        if (named.empty()) throw Refusal{"lesson check needs lessons: built-in names or files"};
+        r.command = Command::LessonCheck;
+        // Every lesson is read before any is checked: one refused, none checked.
+        for (const std::string& name : named) {
+            LessonReading reading = readLesson(name);
+            if (!reading.lesson) throw Refusal{reading.error};
+            r.lessons.push_back(std::move(*reading.lesson));
+        }
+    } else {
+        throw Refusal{subcommand.empty() ? std::string("lesson needs check, list or show")
+                                         : "unknown lesson command '" + subcommand +
+                                               "': expected check, list or show"};
+    }
+    return args.size();
+}
+
 // The command and its positional arguments; returns the index of the first option.
 std::size_t readCommand(const std::vector<std::string>& args, ToolRequest& r) {
     if (args.empty()) {
         throw Refusal{
-            "missing command: expected manual, scan, table, plot, snapshot, measure or scene "
+            "missing command: expected manual, scan, table, plot, snapshot, measure, scene or "
+            "lesson "
             "(see --help)"};
     }
     const std::string& command = args[0];
@@ -219,8 +276,30 @@ std::size_t readCommand(const std::vector<std::string>& args, ToolRequest& r) {
         r.command = command == "measure" ? Command::Measure : Command::Scene;
         return 1;
     }
+    if (command == "lesson") return readLessonCommand(args, r);
     throw Refusal{"unknown command '" + command +
-                  "': expected manual, scan, table, plot, snapshot, measure or scene"};
+                  "': expected manual, scan, table, plot, snapshot, measure, scene or lesson"};
+}
+
+// The lesson's state under the command line's options: its set-up with the line's set-up options
+// applied again over it, its view under the line's. What the tool cannot use of it is left
+// unused, not refused: the measurements window, the charts' items in a table.
+void startFromLesson(ToolRequest& r, const LessonOptions& options,
+                     const std::vector<std::string>& args,
+                     const std::vector<std::size_t>& setupAt) {
+    const LessonStart start = startLesson(options);
+    if (!start.error.empty()) throw Refusal{start.error};
+    r.setup = start.state.setup;
+    for (const std::size_t at : setupAt)
+        takeSetupOption(args, at, r.setup);
+    TeachingChoice view = start.state.view;
+    view.measurements.reset();
+    r.view = view.over(r.view);
+    // The lesson's auto-adaptation is the tool's scan where the command runs either cycle.
+    if (start.state.autoAdaptation &&
+        (r.command == Command::Plot || r.command == Command::Snapshot ||
+         r.command == Command::Scene))
+        r.scan = true;
 }
 
 ToolRequest parse(const std::vector<std::string>& args) {
@@ -228,6 +307,9 @@ ToolRequest parse(const std::vector<std::string>& args) {
     std::size_t i = readCommand(args, r);
     bool cyclesGiven = false;
     TeachingChoice teaching;
+    LessonOptions lessonOptions;
+    // Where the set-up options stand, to lay them over a lesson's set-up once it is read.
+    std::vector<std::size_t> setupAt;
     const auto only = [&](const std::string& option, bool applies, const char* where) {
         if (!applies) {
             throw Refusal{option + " applies to " + where + ", not to " +
@@ -235,6 +317,12 @@ ToolRequest parse(const std::vector<std::string>& args) {
         }
     };
     while (i < args.size()) {
+        const SetupOption lesson = takeLessonOption(args, i, lessonOptions);
+        if (!lesson.error.empty()) throw Refusal{lesson.error};
+        if (lesson.taken > 0) {
+            i += lesson.taken;
+            continue;
+        }
         const SetupOption setup = takeSetupOption(args, i, r.setup);
         if (!setup.error.empty()) throw Refusal{setup.error};
         if (setup.taken > 0) {
@@ -248,6 +336,7 @@ ToolRequest parse(const std::vector<std::string>& args) {
                          r.command == Command::Snapshot,
                      "scene, plot and snapshot");
             }
+            setupAt.push_back(i);
             i += setup.taken;
             continue;
         }
@@ -369,6 +458,8 @@ ToolRequest parse(const std::vector<std::string>& args) {
         }
         ++i;
     }
+    if (lessonOptions.lesson || lessonOptions.step)
+        startFromLesson(r, lessonOptions, args, setupAt);
     r.view = teaching.over(r.view);
     // A picture after one "calcul" would silently ignore the count.
     if (cyclesGiven && !r.scan &&
@@ -396,7 +487,8 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return std::string(kUsageHead) + setupOptionsHelp() + teachingOptionsHelp() + kUsageTail;
+    return std::string(kUsageHead) + lessonOptionsHelp() + setupOptionsHelp() +
+           teachingOptionsHelp() + kUsageTail;
 }
 
 std::string versionText() {

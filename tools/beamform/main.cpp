@@ -97,8 +97,9 @@ int main(int argc, char** argv) {
             return writePicture(request);
         }
         DescriptorOutput out(STDOUT_FILENO, "standard output");
-        runRequest(request, out);
-        return out.finish(kProgram);
+        const bool expectationsHeld = runRequest(request, out);
+        const int written = out.finish(kProgram);
+        return written != 0 ? written : expectationsHeld ? 0 : 1;
     } catch (const std::exception& e) {
         return failed(e.what());
     }

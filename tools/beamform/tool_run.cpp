@@ -1,12 +1,15 @@
 #include "tools/beamform/tool_run.h"
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/beam_choice.h"
 #include "engine/beamforming_engine.h"
 #include "engine/jammer_scene.h"
 #include "io/text_output.h"
 #include "tools/beamform/csv_port.h"
+#include "tools/beamform/lesson_check.h"
 #include "tools/beamform/level_table.h"
 #include "tools/beamform/measurement_tables.h"
 #include "tools/beamform/summary.h"
@@ -19,23 +22,55 @@ struct DiscardingPort : ChartPort {
     void addPoint(Chart, int, double, double) override {}
 };
 
-// The knobs stand at 0 until turned; the powers are the scene's own until given.
-Scene sceneOf(const ToolRequest& request) {
-    Scene scene;
-    scene.targetDegrees = request.setup.target.value_or(0.0);
-    scene.jammerDegrees = request.setup.jammer.value_or(0.0);
-    scene.snrDb = request.setup.snrDb.value_or(scene.snrDb);
-    scene.inrDb = request.setup.inrDb.value_or(scene.inrDb);
-    scene.windowOn = request.setup.settings.windowOn;
-    return scene;
+// Each built-in lesson's name and title (the English one where it has one), one a line.
+std::string lessonList() {
+    std::string text;
+    for (const BuiltinLesson& builtin : builtinLessons()) {
+        const LessonReading reading = parseLesson(builtin.text, builtin.name);
+        if (!reading.lesson) throw std::runtime_error("built-in lesson refused: " + reading.error);
+        const LessonWords& english = reading.lesson->opening.english;
+        const std::string& title =
+            english.title.empty() ? reading.lesson->opening.french.title : english.title;
+        std::string name = builtin.name;
+        name.resize(std::max<std::size_t>(name.size() + 2, 24), ' ');
+        text += name + title + '\n';
+    }
+    return text;
+}
+
+// The failures of every lesson, then a line for each that held whole.
+bool checkLessons(const std::vector<Lesson>& lessons, TextOutput& out) {
+    bool allHeld = true;
+    for (const Lesson& lesson : lessons) {
+        const LessonCheck check = checkLesson(lesson);
+        if (check.passed()) {
+            out.write(lesson.source + ": " + std::to_string(check.expectations) +
+                      (check.expectations == 1 ? " expectation holds\n" : " expectations hold\n"));
+        } else {
+            out.write(check.failures);
+            allHeld = false;
+        }
+    }
+    return allHeld;
 }
 
 }  // namespace
 
-void runRequest(const ToolRequest& request, TextOutput& out) {
-    if (request.command == ToolRequest::Command::Measure) {
-        out.write(lobeTable(request.setup.settings.windowOn, request.beam));
-        return;
+bool runRequest(const ToolRequest& request, TextOutput& out) {
+    switch (request.command) {
+        case ToolRequest::Command::Measure:
+            out.write(lobeTable(request.setup.settings.windowOn, request.beam));
+            return true;
+        case ToolRequest::Command::LessonList:
+            out.write(lessonList());
+            return true;
+        case ToolRequest::Command::LessonShow:
+            out.write(request.lessonText);
+            return true;
+        case ToolRequest::Command::LessonCheck:
+            return checkLessons(request.lessons, out);
+        default:
+            break;
     }
     auto engine = std::make_unique<BeamformingEngine>();
     NoLamps lamps;  // the tool has no lamps to light
@@ -54,11 +89,11 @@ void runRequest(const ToolRequest& request, TextOutput& out) {
             engine->manualCycle(request.setup.settings, port);
         }
     }
-    if (streaming || out.failed()) return;
+    if (streaming || out.failed()) return true;
     if (request.command == ToolRequest::Command::Scene) {
-        const Scene scene = sceneOf(request);
+        const Scene scene = sceneOf(request.setup);
         out.write(sceneTable(analyseScene(scene, engine->lastCycleBeams())));
-        return;
+        return true;
     }
 
     const int first = request.scan ? engine->active.first : 0;
@@ -68,4 +103,5 @@ void runRequest(const ToolRequest& request, TextOutput& out) {
     } else {
         out.write(summarize(*engine, request.scan ? "scan" : "manual", first, last));
     }
+    return true;
 }

@@ -1,0 +1,61 @@
+#include "tools/beamform/lesson_check.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/beam_choice.h"
+#include "engine/beamforming_engine.h"
+#include "tools/beamform/csv_port.h"
+
+namespace {
+
+// The expectations read the engine's state, not what the charts would receive.
+struct DiscardingPort : ChartPort {
+    void clearChannel(Chart, int) override {}
+    void addPoint(Chart, int, double, double) override {}
+};
+
+std::string numberText(double value) {
+    char text[32];
+    return std::string(shortestText(value, text));
+}
+
+bool holds(const LessonExpectation& expectation, std::optional<double> got) {
+    // Written so that a NaN fails.
+    return got && std::fabs(*got - expectation.value) <= expectation.tolerance;
+}
+
+}  // namespace
+
+LessonCheck checkLesson(const Lesson& lesson) {
+    LessonCheck check;
+    auto engine = std::make_unique<BeamformingEngine>();
+    NoLamps lamps;
+    DiscardingPort port;
+    for (int step = 0; step <= static_cast<int>(lesson.steps.size()); ++step) {
+        const LessonSection& section =
+            step == 0 ? lesson.opening : lesson.steps[static_cast<std::size_t>(step - 1)];
+        const LessonState state = lesson.stateAt(step);
+        // The knobs as the console's handlers leave them: the scan's beams for the next tick.
+        const BeamSelection selection = state.view.selection.value_or(BeamSelection::Sector);
+        if (state.setup.target) selectTarget(selection, *engine, *state.setup.target, lamps);
+        if (state.setup.jammer) selectJammer(selection, *engine, *state.setup.jammer, lamps);
+        if (state.calcul) engine->manualCycle(state.setup.settings, port);
+        if (state.autoAdaptation) engine->scanCycle(state.setup.settings, port);
+        if (section.expectations.empty()) continue;
+
+        const SceneReport report = analyseScene(sceneOf(state.setup), engine->lastCycleBeams());
+        for (const LessonExpectation& expectation : section.expectations) {
+            ++check.expectations;
+            const std::optional<double> got =
+                readoutValue(expectation.readout, state.setup.settings.windowOn, report);
+            if (holds(expectation, got)) continue;
+            check.failures += lesson.source + ":" + std::to_string(expectation.line) + ": " +
+                              readoutName(expectation.readout) + " expected " +
+                              numberText(expectation.value) + " ± " +
+                              numberText(expectation.tolerance) + ", got " +
+                              (got ? numberText(*got) : std::string("an empty cell")) + "\n";
+        }
+    }
+    return check;
+}
