@@ -23,7 +23,8 @@ for needed in fonts-wine fonts-liberation2 qt6-translations-l10n libqt6widgets6 
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || { echo "FAIL: Depends lacks $needed: $depends"; status=1; }
 done
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in ./usr/bin/beamformer ./usr/bin/beamform ./usr/share/man/man1/beamform.1.gz; do
+for path in ./usr/bin/beamformer ./usr/bin/beamform ./usr/share/man/man1/beamform.1.gz \
+            ./usr/share/man/man5/beamform-lesson.5.gz; do
     grep -qx "$path" <<<"$files" || { echo "FAIL: the package lacks $path"; status=1; }
 done
 
