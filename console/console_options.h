@@ -44,6 +44,12 @@ struct ConsoleOptions {
     bool version = false;
     // Set when an argument is refused: one line naming it, and nothing else holds.
     std::string error;
+
+    // The display menu at start: the command line's choice over what the last run left, or,
+    // for a lesson, over the original view, so that the lesson shows what its text speaks of.
+    TeachingView startingView(const TeachingView& remembered) const {
+        return teaching.over(lesson ? TeachingView{} : remembered);
+    }
 };
 
 // Takes the console's options out of argv (argc shrinks accordingly) and leaves Qt's in order.

@@ -106,9 +106,7 @@ int main(int argc, char** argv) {
         TDeviceSelector DeviceSelector;  // hidden until the Help item shows it
         Form1.setDeviceSelector(&DeviceSelector);
 
-        // A lesson shows what its text speaks of: the design's view with its own choices, not
-        // what the last run left.
-        Form1.setTeachingView(options.teaching.over(options.lesson ? TeachingView{} : remembered));
+        Form1.setTeachingView(options.startingView(remembered));
         shown = Form1.teachingView();
         QObject::connect(&Form1, &TForm1::teachingViewChosen, &Form1,
                          [&settings, &remembered, &shown](const TeachingView& chosen) {

@@ -99,12 +99,39 @@ TEST(BeamformProgram, BadInputPrintsOneLineOnStderrNothingOnStdoutAndExits2) {
          {"", "manual --phase 3=91", "scan --target nan", "scan --cycles 0", "manual --bogus",
           "snapshot", "snapshot x.jpg", "plot beams x.gif", "plot beams x.png --size 10x10",
           "table scan --bins 7", "measure --beam 17", "scene --snr 81", "manual --snr 3",
-          "scene --cycles 2", "measure --scan"}) {
+          "scene --cycles 2", "measure --scan", "lesson check no-such-lesson",
+          "scene --lesson fft-beams --step 99", "lesson show no-such-lesson"}) {
         const Result r = run(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_TRUE(r.out.empty()) << args;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
     }
+}
+
+// A script runs lesson check before a class: its status alone must tell.
+TEST(BeamformProgram, LessonCheckExitsOneOnAFailedExpectationAndZeroWhenAllHold) {
+    Folder folder;
+    const auto wrong = folder.path / "wrong.lesson";
+    std::ofstream(wrong) << "format = 1\n[step 1]\nexpect = measure.beam9.hpbw_deg 9 ± 0.01\n";
+    const Result failed = run("lesson check fft-beams " + wrong.string());
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.err, "");
+    EXPECT_NE(failed.out.find("fft-beams: "), std::string::npos) << failed.out;
+    EXPECT_NE(failed.out.find(wrong.string() + ":3: measure.beam9.hpbw_deg expected 9 ± 0.01"),
+              std::string::npos)
+        << failed.out;
+
+    const Result held = run("lesson check fft-beams hann-window");
+    EXPECT_EQ(held.exitCode, 0) << held.out << held.err;
+    EXPECT_EQ(lineCount(held.out), 2) << held.out;
+
+    // A lesson refused is no check: exit 2, and nothing printed of the others.
+    std::ofstream(folder.path / "broken.lesson") << "format = 2\n";
+    const Result refused =
+        run("lesson check fft-beams " + (folder.path / "broken.lesson").string());
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("broken.lesson:1: format '2'"), std::string::npos) << refused.err;
 }
 
 struct FailedWriteCase {
