@@ -64,17 +64,22 @@ std::size_t utf8Length(std::string_view text, std::size_t i) {
 }
 
 // UTF-8 text without controls: a lesson's words reach windows and terminals as they stand.
+// The C1 controls (U+0080..U+009F) are controls too: U+0085 may break a line, U+009B open a
+// terminal's escape sequence.
 void checkCharacters(std::string_view line, int number) {
+    const auto refuse = [number](const char* format, unsigned code) {
+        char text[8];
+        std::snprintf(text, sizeof text, format, code);
+        throw Refusal{number,
+                      std::string("a control character (") + text + ") where a lesson holds text"};
+    };
     for (std::size_t i = 0; i < line.size();) {
         const unsigned char c = static_cast<unsigned char>(line[i]);
-        if ((c < 0x20 && c != '\t') || c == 0x7f) {
-            char code[8];
-            std::snprintf(code, sizeof code, "0x%02x", c);
-            throw Refusal{number, std::string("a control character (") + code +
-                                      ") where a lesson holds text"};
-        }
+        if ((c < 0x20 && c != '\t') || c == 0x7f) refuse("0x%02x", c);
         const std::size_t length = utf8Length(line, i);
         if (length == 0) throw Refusal{number, "not UTF-8 text"};
+        const unsigned char next = length > 1 ? static_cast<unsigned char>(line[i + 1]) : 0;
+        if (c == 0xc2 && next <= 0x9f) refuse("U+%04X", next);
         i += length;
     }
 }
@@ -103,9 +108,10 @@ std::string inLessonTerms(std::string message, const LessonSetting& setting) {
                                    : arguments[0] + " " + arguments[1];
     const std::string lessonWords =
         arguments.size() == 1 ? setting.key : setting.key + " = " + setting.value;
-    for (auto at = message.find(option); at != std::string::npos;
-         at = message.find(option, at + lessonWords.size()))
-        message.replace(at, option.size(), lessonWords);
+    // The option stands after the value the message quotes, and the value may hold the option's
+    // name ("target = --target"): only the last one is the option's.
+    const auto at = message.rfind(option);
+    if (at != std::string::npos) message.replace(at, option.size(), lessonWords);
     return message;
 }
 
