@@ -131,7 +131,9 @@ void apply(const LessonSetting& setting, LessonState& state) {
     const auto dot = key.find('.');
     const std::string head = key.substr(0, dot);
     if (dot != std::string::npos) {
-        const bool slider = head == "amplitude" || head == "phase";
+        // One spelling a beam: amplitude.03 would set beam 3 again past the check for repeats.
+        const bool slider = (head == "amplitude" || head == "phase") &&
+                            !(key.size() > dot + 2 && key[dot + 1] == '0');
         if (!slider) throw Refusal{setting.line, "unknown key '" + key + "'"};
     } else if (key == "amplitude" || key == "phase") {
         throw Refusal{setting.line, key + " needs its beam: " + key + ".N = P, N from 1 to 16"};

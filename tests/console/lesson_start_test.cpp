@@ -1,12 +1,14 @@
 // A lesson prepared as a command line: the console starts with its controls as the options say,
 // read by the tool's own parser, and the handlers ran as for an operator.
 #include <QTimer>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "console/console_options.h"
 #include "engine/beamforming_engine.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/beamform/command_line.h"
 
 namespace {
@@ -66,6 +68,105 @@ TEST_F(LessonStartTest, WithoutOptionsTheConsoleStartsAsDesigned) {
     EXPECT_EQ(form.iXYPlot1->channel(0).count(), 0);
 }
 
+// A lesson file in a folder of the test's own.
+struct LessonFile : ScratchFolder {
+    explicit LessonFile(const std::string& text)
+        : ScratchFolder("console_lesson_"), file((path / "class.lesson").string()) {
+        std::ofstream(file) << text;
+    }
+    std::string file;
+};
+
+const char kLesson[] =
+    "format = 1\n"
+    "target = 30\n"
+    "jammer = 35\n"
+    "markers = on\n"
+    "[step 1]\n"
+    "window = on\n"
+    "amplitude.3 = -50\n"
+    "selection = nearest\n"
+    "calcul = on\n"
+    "[step 2]\n"
+    "window = off\n"
+    "auto = on\n";
+
+TEST_F(LessonStartTest, ALessonsStepSetsTheControlsAsItsOptionsWould) {
+    const LessonFile lesson(kLesson);
+    const ConsoleOptions options = optionsOf({"--lesson", lesson.file, "--step", "1"});
+    ASSERT_EQ(options.error, "");
+    const ConsoleOptions same =
+        optionsOf({"--target", "30", "--jammer", "35", "--markers", "--window", "--amplitude",
+                   "3=-50", "--selection", "nearest", "--calcul"});
+    EXPECT_EQ(options.setup, same.setup);
+    EXPECT_EQ(options.teaching, same.teaching);
+    EXPECT_EQ(options.calcul, same.calcul);
+    EXPECT_EQ(options.autoAdaptation, same.autoAdaptation);
+    EXPECT_EQ(options.lessonStep, 1);
+    ChartFlushWatch drawn{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
+    form.startAs(options);
+    ASSERT_TRUE(drawn.wait(10000));
+    EXPECT_EQ(form.iKnob2->position(), 30.0);
+    EXPECT_TRUE(form.CheckBox1->isChecked());
+    EXPECT_EQ(bar(5)->value(), -50);
+    EXPECT_FALSE(form.iSwitchRocker2->isActive());
+}
+
+TEST(LessonOptions, TheLinesOptionsWinOverTheLessonsWhereverTheyStand) {
+    const LessonFile lesson(kLesson);
+    struct Case {
+        std::vector<std::string> args;
+        double target;
+        bool window, calcul, autoAdaptation;
+    };
+    for (const Case& c : {
+             Case{{"--lesson", lesson.file, "--step", "2"}, 30, false, false, true},
+             Case{{"--target", "12", "--lesson", lesson.file, "--step=2", "--auto=off"},
+                  12,
+                  false,
+                  false,
+                  false},
+             Case{{"--lesson=" + lesson.file, "--step", "1", "--window=off", "--calcul=off"},
+                  30,
+                  false,
+                  false,
+                  false},
+             Case{{"--step", "2", "--window", "--calcul", "--lesson", lesson.file},
+                  30,
+                  true,
+                  true,
+                  true},
+         }) {
+        const ConsoleOptions options = optionsOf(c.args);
+        ASSERT_EQ(options.error, "") << c.args[0];
+        EXPECT_EQ(options.setup.target, c.target) << c.args[0];
+        EXPECT_EQ(options.setup.settings.windowOn, c.window) << c.args[0];
+        EXPECT_EQ(options.calcul, c.calcul) << c.args[0];
+        EXPECT_EQ(options.autoAdaptation, c.autoAdaptation) << c.args[0];
+        // The step's beam 3 slider stays whatever the line changes beside it.
+        EXPECT_EQ(options.setup.settings.amplitudePosition[2], -50) << c.args[0];
+    }
+}
+
+// The lesson's text speaks of what it shows: the view the last run left must not add to it.
+TEST(LessonOptions, StartFromTheOriginalViewNotTheRememberedOne) {
+    const LessonFile lesson(kLesson);
+    TeachingView remembered;
+    remembered.degrees = true;
+    remembered.wholeCurves = true;
+
+    TeachingView lessons;
+    lessons.markers = true;
+    EXPECT_EQ(optionsOf({"--lesson", lesson.file}).startingView(remembered), lessons);
+    lessons.polarGrid = true;
+    EXPECT_EQ(optionsOf({"--lesson", lesson.file, "--polar-grid"}).startingView(remembered),
+              lessons);
+
+    TeachingView withoutLesson = remembered;
+    withoutLesson.markers = true;
+    EXPECT_EQ(optionsOf({"--markers"}).startingView(remembered), withoutLesson);
+}
+
 // One parser, one message: what the tool says of a bad value, the console says too.
 TEST(LessonOptions, AreRefusedWithTheToolsMessages) {
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"--target", "91"},
@@ -73,7 +174,9 @@ TEST(LessonOptions, AreRefusedWithTheToolsMessages) {
                                                 {"--amplitude", "17=0"},
                                                 {"--phase", "3=91"},
                                                 {"--window=yes"},
-                                                {"--target"}}) {
+                                                {"--target"},
+                                                {"--lesson", "no-such.lesson"},
+                                                {"--step", "1"}}) {
         std::vector<std::string> toolArgs{"manual"};
         toolArgs.insert(toolArgs.end(), bad.begin(), bad.end());
         const ParseOutcome tool = parseCommandLine(toolArgs);

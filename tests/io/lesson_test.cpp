@@ -114,8 +114,9 @@ TEST(ParseLesson, ReadsEverySectionAsWritten) {
     const LessonSection& opening = lesson.opening;
     EXPECT_EQ(opening.line, 1);
     EXPECT_EQ(opening.french.title, "Fenêtre de Hann");
+    // The lines of a paragraph run on, for the window to wrap; a blank line parts paragraphs.
     EXPECT_EQ(opening.french.text,
-              "Les lobes secondaires\ndescendent,\n\nle lobe principal s'élargit.");
+              "Les lobes secondaires descendent,\n\nle lobe principal s'élargit.");
     EXPECT_EQ(opening.english.title, "Hann window");
     EXPECT_EQ(opening.english.text, "Side lobes fall.");
     EXPECT_EQ(opening.settings, (std::vector<LessonSetting>{{10, "target", "30"},
@@ -248,6 +249,9 @@ const std::vector<Broken> kBroken = {
     {"UnknownKey", F + "colour = red\n", 2, "unknown key 'colour'"},
     {"KeyInCapitals", F + "Target = 30\n", 2, "unknown key 'Target'"},
     {"UnknownKeyWithABeam", F + "target.3 = 30\n", 2, "unknown key 'target.3'"},
+    // amplitude.03 would set beam 3 a second time under another name.
+    {"BeamWrittenWithAZero", F + "amplitude.3 = -50\namplitude.03 = -20\n", 3,
+     "unknown key 'amplitude.03'"},
     {"UnknownLanguage", F + "title[de] = x\n", 2, "unknown key 'title[de]'"},
     {"NoEquals", F + "target 30\n", 2, "expected key = value, not 'target 30'"},
     {"RepeatedInOpening", F + "target = 1\ntarget = 2\n", 3,

@@ -85,8 +85,10 @@ TEST(LessonOnTheToolsLine, GivesTheTablesTheSameOptionsGive) {
              SameAsOptions{"a switch turned off again", {"table", "manual"}, 2, step2},
              SameAsOptions{"the measure of the step's window", {"measure"}, 1, {"--window"}},
              // auto = on makes the scene scan, as --scan does.
-             SameAsOptions{
-                 "the scene of a step that scans", {"scene"}, 2, joined(step2, {"--scan"})},
+             SameAsOptions{"the scene of a step that scans",
+                           {"scene"},
+                           2,
+                           joined(step2, {"--snr", "10", "--inr", "40", "--scan"})},
              SameAsOptions{"the stream", {"scan", "--summary"}, 1, step1},
          }) {
         SCOPED_TRACE(c.what);
