@@ -278,12 +278,12 @@ void TForm1::setTeachingView(const TeachingView& view) {
 
 void TForm1::affichage() {
     showTeachingView();
-    emit teachingViewChosen(teachingView());
+    emit teachingViewChosen(teachingView(), false);
 }
 
 void TForm1::vuedorigine() {
     setTeachingView(TeachingView{});
-    emit teachingViewChosen(teachingView());
+    emit teachingViewChosen(teachingView(), true);
 }
 
 void TForm1::showTeachingView() {

@@ -114,8 +114,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 signals:
-    // The operator changed the display menu (setTeachingView does not emit it).
-    void teachingViewChosen(const TeachingView& view);
+    // The operator changed the display menu (setTeachingView does not emit it): one item, or
+    // the whole of it with "Vue d'origine" (originalView).
+    void teachingViewChosen(const TeachingView& view, bool originalView);
 
 private:
     // Connects `signal` to `handler` so that whatever the handler throws is shown in the

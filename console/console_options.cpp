@@ -218,7 +218,10 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
         }
         argv[kept++] = argv[i++];
     }
-    if (lessonOptions.lesson || lessonOptions.step) {
+    // Help and the version are printed whatever else the line holds, a lesson that will not
+    // read included.
+    const bool onlyPrinting = options.help || options.version;
+    if ((lessonOptions.lesson || lessonOptions.step) && !onlyPrinting) {
         LessonStart start = startLesson(lessonOptions);
         if (!start.error.empty()) {
             options.error = refused(start.error);

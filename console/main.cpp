@@ -98,7 +98,9 @@ int main(int argc, char** argv) {
         // before the window, which may announce a choice until it is gone.
         const std::unique_ptr<QSettings> settings = consoleSettings();
         const RememberedView stored = readTeachingView(*settings);
-        if (!stored.complaint.empty()) std::cerr << "beamformer: " << stored.complaint << '\n';
+        // A lesson starts from the original view: what could not be read back is not missed.
+        if (!stored.complaint.empty() && !options.lesson)
+            std::cerr << "beamformer: " << stored.complaint << '\n';
         TeachingView remembered = stored.view;
         TeachingView shown;
 
@@ -108,13 +110,14 @@ int main(int argc, char** argv) {
 
         Form1.setTeachingView(options.startingView(remembered));
         shown = Form1.teachingView();
-        QObject::connect(&Form1, &TForm1::teachingViewChosen, &Form1,
-                         [&settings, &remembered, &shown](const TeachingView& chosen) {
-                             remembered = rememberedAfterChoice(remembered, shown, chosen);
-                             shown = chosen;
-                             if (const auto failure = writeTeachingView(*settings, remembered))
-                                 std::cerr << "beamformer: " << *failure << '\n';
-                         });
+        QObject::connect(
+            &Form1, &TForm1::teachingViewChosen, &Form1,
+            [&settings, &remembered, &shown](const TeachingView& chosen, bool originalView) {
+                remembered = rememberedAfterChoice(remembered, shown, chosen, originalView);
+                shown = chosen;
+                if (const auto failure = writeTeachingView(*settings, remembered))
+                    std::cerr << "beamformer: " << *failure << '\n';
+            });
 
         Form1.startAs(options);
 

@@ -27,3 +27,10 @@ public:
     virtual void clearChannel(Chart chart, int channel) = 0;
     virtual void addPoint(Chart chart, int channel, double x, double y) = 0;
 };
+
+// For who reads only the engine's state after a cycle, not what the charts would receive.
+class DiscardingPort : public ChartPort {
+public:
+    void clearChannel(Chart, int) override {}
+    void addPoint(Chart, int, double, double) override {}
+};

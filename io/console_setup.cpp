@@ -2,6 +2,7 @@
 
 #include "engine/jammer_scene.h"
 #include "io/argument_text.h"
+#include "io/teaching_view.h"
 
 namespace {
 
@@ -93,8 +94,7 @@ SetupOption takeSetupOption(const std::vector<std::string>& args, std::size_t i,
     const auto onOrOff = [&]() {
         result.taken = 1;
         if (!inlineValue) return true;
-        if (*inlineValue == "on") return true;
-        if (*inlineValue == "off") return false;
+        if (const std::optional<bool> on = switchNamed(*inlineValue)) return *on;
         throw Refusal{"bad value '" + *inlineValue + "' for " + option + ": expected on or off"};
     };
     try {

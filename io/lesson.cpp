@@ -80,6 +80,18 @@ void checkCharacters(std::string_view line, int number) {
         if (length == 0) throw Refusal{number, "not UTF-8 text"};
         const unsigned char next = length > 1 ? static_cast<unsigned char>(line[i + 1]) : 0;
         if (c == 0xc2 && next <= 0x9f) refuse("U+%04X", next);
+        if (c == 0xe2) {
+            // Line and paragraph separators break a line where none is; bidirectional
+            // controls reorder what follows them, so that a text reads other than it is.
+            const unsigned code =
+                0x2000u + ((next & 0x3fu) << 6) + (static_cast<unsigned char>(line[i + 2]) & 0x3fu);
+            if ((code >= 0x2028 && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069)) {
+                char text[8];
+                std::snprintf(text, sizeof text, "U+%04X", code);
+                throw Refusal{number, std::string("a line separator or a bidirectional control (") +
+                                          text + ") where a lesson holds text"};
+            }
+        }
         i += length;
     }
 }
@@ -149,11 +161,26 @@ void apply(const LessonSetting& setting, LessonState& state) {
 // `expect = NAME VALUE ± TOLERANCE`, or +- for ±.
 LessonExpectation expectation(std::string_view value, int line) {
     const std::string form =
-        "expected expect = NAME VALUE ± TOLERANCE, not '" + std::string(value) + "'";
+        "expected expect = NAME VALUE ± TOLERANCE or NAME empty, not '" + std::string(value) + "'";
     const auto nameEnd = value.find_first_of(kBlanks);
     if (nameEnd == std::string_view::npos) throw Refusal{line, form};
     const std::string_view name = value.substr(0, nameEnd);
     const std::string_view rest = value.substr(nameEnd);
+    const auto readoutOf = [&] {
+        const std::optional<Readout> readout = readoutNamed(name);
+        if (!readout) {
+            throw Refusal{line, "unknown readout '" + std::string(name) +
+                                    "': expected measure.beamN.COLUMN or scene.ROW.COLUMN, as "
+                                    "beamform measure and beamform scene name them"};
+        }
+        return *readout;
+    };
+    // What a lesson says when a receiver has lost the target: the table leaves its cells empty.
+    if (trimmed(rest) == "empty") {
+        LessonExpectation empty{line, readoutOf(), 0.0, 0.0};
+        empty.emptyCell = true;
+        return empty;
+    }
     std::size_t sign = rest.find("±");
     std::size_t signLength = std::string_view("±").size();
     if (sign == std::string_view::npos) {
@@ -161,12 +188,7 @@ LessonExpectation expectation(std::string_view value, int line) {
         signLength = 2;
     }
     if (sign == std::string_view::npos) throw Refusal{line, form};
-    const std::optional<Readout> readout = readoutNamed(name);
-    if (!readout) {
-        throw Refusal{line, "unknown readout '" + std::string(name) +
-                                "': expected measure.beamN.COLUMN or scene.ROW.COLUMN, as "
-                                "beamform measure and beamform scene name them"};
-    }
+    const Readout readout = readoutOf();
     const std::string_view expected = trimmed(rest.substr(0, sign));
     const std::string_view tolerance = trimmed(rest.substr(sign + signLength));
     const auto number = wholeNumber<double>(expected);
@@ -179,7 +201,7 @@ LessonExpectation expectation(std::string_view value, int line) {
         throw Refusal{line, "bad tolerance '" + std::string(tolerance) + "' for " +
                                 std::string(name) + ": expected a number, 0 or more"};
     }
-    return {line, *readout, *number, *within};
+    return {line, readout, *number, *within};
 }
 
 class LessonParser {
@@ -204,29 +226,12 @@ public:
             if (text.empty()) break;
         }
         if (!formatSeen_) throw Refusal{number, "a lesson starts with format = 1"};
-        for (LessonSection* section = &lesson_.opening; section != nullptr;
-             section = nextSection(section)) {
-            trimText(section->french.text);
-            trimText(section->english.text);
-        }
         return std::move(lesson_);
     }
 
 private:
     LessonSection& section() {
         return lesson_.steps.empty() ? lesson_.opening : lesson_.steps.back();
-    }
-
-    LessonSection* nextSection(LessonSection* section) {
-        if (section == &lesson_.opening)
-            return lesson_.steps.empty() ? nullptr : &lesson_.steps.front();
-        const auto next = static_cast<std::size_t>(section - lesson_.steps.data()) + 1;
-        return next < lesson_.steps.size() ? &lesson_.steps[next] : nullptr;
-    }
-
-    static void trimText(std::string& text) {
-        while (text.ends_with('\n'))
-            text.pop_back();
     }
 
     void read(std::string_view line, int number) {
@@ -239,8 +244,8 @@ private:
         if (line.front() == ' ' || line.front() == '\t') {
             if (!continued_) {
                 throw Refusal{number,
-                              "a line that starts with a space continues a text, and no text "
-                              "comes before it"};
+                              "a line that starts with a space continues a text (text or "
+                              "text[en]), and no text comes before it: a title takes one line"};
             }
             // Lines within a paragraph flow into one, as the window wraps them; a blank line
             // between two starts a new paragraph.
@@ -400,12 +405,18 @@ LessonState Lesson::stateAt(int step) const {
     const auto applyAll = [&state](const LessonSection& section) {
         for (const LessonSetting& setting : section.settings)
             apply(setting, state);
-        state.calcul = section.calcul;
+        state.calcul = state.calcul || section.calcul;
     };
     applyAll(opening);
     for (int s = 0; s < step && s < static_cast<int>(steps.size()); ++s)
         applyAll(steps[static_cast<std::size_t>(s)]);
     return state;
+}
+
+const BuiltinLesson* builtinLessonNamed(std::string_view name) {
+    for (const BuiltinLesson& builtin : builtinLessons())
+        if (name == builtin.name) return &builtin;
+    return nullptr;
 }
 
 LessonReading parseLesson(std::string_view text, const std::string& source) {
@@ -420,8 +431,8 @@ LessonReading readLesson(const std::string& nameOrFile) {
     const bool surelyFile =
         nameOrFile.find('/') != std::string::npos || nameOrFile.ends_with(".lesson");
     if (!surelyFile) {
-        for (const BuiltinLesson& builtin : builtinLessons())
-            if (nameOrFile == builtin.name) return parseLesson(builtin.text, builtin.name);
+        if (const BuiltinLesson* builtin = builtinLessonNamed(nameOrFile))
+            return parseLesson(builtin->text, builtin->name);
     }
     if (nameOrFile.empty()) {
         return {std::nullopt, "no lesson named '': expected a built-in lesson (" + builtinNames() +

@@ -30,17 +30,19 @@ struct LessonSetting {
 };
 
 // `expect = NAME VALUE ± TOLERANCE` (or +-): after its section is applied, the readout NAME lies
-// within TOLERANCE of VALUE.
+// within TOLERANCE of VALUE; `expect = NAME empty`: the table leaves its cell empty (a receiver
+// that lost the target, a crossing beyond 90 degrees).
 struct LessonExpectation {
     int line = 0;
     Readout readout;
     double value = 0.0;
     double tolerance = 0.0;
+    bool emptyCell = false;
 
     bool operator==(const LessonExpectation&) const = default;
 };
 
-// A title and a text in one language; a text keeps its continuation lines as lines.
+// A title and a text in one language; a text's lines run on into paragraphs, parted by "\n\n".
 struct LessonWords {
     std::string title;
     std::string text;
@@ -66,7 +68,9 @@ struct LessonState {
     ConsoleSetup setup;           // window, analysis, amplitude.N, phase.N, target, jammer, ...
     TeachingChoice view;          // markers, degrees, selection, full, ...: only what it names
     bool autoAdaptation = false;  // auto
-    bool calcul = false;          // the section reached asks for one "calcul"
+    // A "calcul" has run by then: the section reached, or one before it, asks for one. A program
+    // started at the step runs one, so that it shows what walking the lesson shows.
+    bool calcul = false;
 
     bool operator==(const LessonState&) const = default;
 };
@@ -102,6 +106,8 @@ struct BuiltinLesson {
     std::string_view text;
 };
 std::span<const BuiltinLesson> builtinLessons();
+// The one of that name; nothing when there is none.
+const BuiltinLesson* builtinLessonNamed(std::string_view name);
 
 // --lesson NAME|FILE and --step N as a command line gives them, wherever they stand on it: the
 // rest of the line is laid over the lesson, whatever its order.

@@ -51,8 +51,8 @@ TeachingChoice TeachingChoice::laidOver(TeachingChoice choice) const {
 }
 
 TeachingView rememberedAfterChoice(TeachingView remembered, const TeachingView& before,
-                                   const TeachingView& after) {
-    if (after.isOriginal()) return after;
+                                   const TeachingView& after, bool originalView) {
+    if (originalView) return TeachingView{};
     for (const TeachingSwitch& item : kSwitches)
         if (after.*item.shown != before.*item.shown) remembered.*item.shown = after.*item.shown;
     if (after.selection != before.selection) remembered.selection = after.selection;

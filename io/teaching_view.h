@@ -48,10 +48,11 @@ struct TeachingChoice {
 
 // What to remember after the operator changed the shown view from `before` to `after`: the
 // remembered view with the items that changed taken from `after`, so that what a command line
-// set for one run is not remembered by a click on another item; the original view whole when
-// `after` is the original view ("Vue d'origine").
+// or a lesson set for one run is not remembered by a click on another item, nor a remembered
+// item the run hides forgotten by one; the original view whole when the operator chose it
+// ("Vue d'origine": originalView), not merely unticked the last item shown.
 TeachingView rememberedAfterChoice(TeachingView remembered, const TeachingView& before,
-                                   const TeachingView& after);
+                                   const TeachingView& after, bool originalView);
 
 // An addition that is on or off: its one name (the option is "--" and the name, the stored
 // setting "display/" and the name), where a view and a choice keep it.

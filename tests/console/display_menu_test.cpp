@@ -111,9 +111,11 @@ TEST_F(DisplayMenu, EachChoiceIsAnnouncedForTheSettings) {
     ASSERT_EQ(chosen.count(), 2);
     EXPECT_EQ(chosen.at(1).at(0).value<TeachingView>(),
               (TeachingView{true, false, BeamSelection::Nearest}));
+    EXPECT_FALSE(chosen.at(1).at(1).toBool()) << "one item, not the whole menu";
     choose(form.vuedorigine1);
     ASSERT_EQ(chosen.count(), 3);
     EXPECT_EQ(chosen.at(2).at(0).value<TeachingView>(), TeachingView{});
+    EXPECT_TRUE(chosen.at(2).at(1).toBool()) << "\"Vue d'origine\": forget what was remembered";
     // Set from outside (a start-up option, the remembered settings): nothing to remember.
     form.setTeachingView({true, true, BeamSelection::Nearest});
     EXPECT_EQ(chosen.count(), 3);

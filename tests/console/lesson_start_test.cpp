@@ -120,11 +120,12 @@ TEST(LessonOptions, TheLinesOptionsWinOverTheLessonsWhereverTheyStand) {
         bool window, calcul, autoAdaptation;
     };
     for (const Case& c : {
-             Case{{"--lesson", lesson.file, "--step", "2"}, 30, false, false, true},
+             // Step 1's calcul has run by step 2: started there, the console runs one.
+             Case{{"--lesson", lesson.file, "--step", "2"}, 30, false, true, true},
              Case{{"--target", "12", "--lesson", lesson.file, "--step=2", "--auto=off"},
                   12,
                   false,
-                  false,
+                  true,
                   false},
              Case{{"--lesson=" + lesson.file, "--step", "1", "--window=off", "--calcul=off"},
                   30,

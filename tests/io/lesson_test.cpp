@@ -179,7 +179,7 @@ TEST(ParseLesson, StatesAccumulateStepByStep) {
     first.setup.settings.phasePosition[15] = 90;
     first.view.selection = BeamSelection::Nearest;
     first.autoAdaptation = true;
-    first.calcul = false;  // a calcul is clicked once, where it is asked for
+    first.calcul = true;  // the opening's calcul has run: a program started here runs one
     EXPECT_EQ(lesson.stateAt(1), first);
 
     LessonState second = first;
@@ -190,6 +190,18 @@ TEST(ParseLesson, StatesAccumulateStepByStep) {
     second.view.degrees = false;  // named off: the program's remembered scale is turned off
     second.calcul = true;
     EXPECT_EQ(lesson.stateAt(2), second);
+}
+
+// A receiver that lost the target has no number to expect: its cells are empty.
+TEST(ParseLesson, ReadsAnExpectedEmptyCell) {
+    const Lesson lesson = parsed("format = 1\nexpect = scene.served.sinr_db   empty \n");
+    ASSERT_EQ(lesson.opening.expectations.size(), 1u);
+    const LessonExpectation& expectation = lesson.opening.expectations[0];
+    EXPECT_TRUE(expectation.emptyCell);
+    EXPECT_EQ(readoutName(expectation.readout), "scene.served.sinr_db");
+    EXPECT_FALSE(parsed("format = 1\nexpect = scene.served.sinr_db 0 ± 1\n")
+                     .opening.expectations.at(0)
+                     .emptyCell);
 }
 
 TEST(ParseLesson, KeepsTheLimitsThemselves) {
@@ -305,7 +317,11 @@ const std::vector<Broken> kBroken = {
     {"ExpectUnknownReadout", F + "expect = measure.beam17.peak_deg 3 ± 1\n", 2,
      "unknown readout 'measure.beam17.peak_deg'"},
     {"ExpectWithoutTolerance", F + "expect = scene.mvdr.sinr_db 3 1\n", 2,
-     "expected expect = NAME VALUE ± TOLERANCE, not 'scene.mvdr.sinr_db 3 1'"},
+     "expected expect = NAME VALUE ± TOLERANCE or NAME empty, not 'scene.mvdr.sinr_db 3 1'"},
+    {"ExpectEmptyOfAnUnknownReadout", F + "expect = scene.lost.sinr_db empty\n", 2,
+     "unknown readout 'scene.lost.sinr_db'"},
+    {"ExpectEmptyWithATolerance", F + "expect = scene.mvdr.sinr_db empty ± 1\n", 2,
+     "bad value 'empty' expected of scene.mvdr.sinr_db"},
     {"ExpectNameAlone", F + "expect = scene.mvdr.sinr_db\n", 2,
      "expected expect = NAME VALUE ± TOLERANCE"},
     {"ExpectBadValue", F + "expect = scene.mvdr.sinr_db three ± 1\n", 2,

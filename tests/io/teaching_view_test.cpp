@@ -12,13 +12,15 @@ constexpr auto Nearest = BeamSelection::Nearest;
 struct ChoiceCase {
     const char* what;
     TeachingView remembered, before, after, wanted;
+    bool originalView = false;  // "Vue d'origine" chosen, not one item
 };
 
 class RememberedAfterChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(RememberedAfterChoice, KeepsWhatTheOperatorChangedOnly) {
     const ChoiceCase& c = GetParam();
-    EXPECT_EQ(rememberedAfterChoice(c.remembered, c.before, c.after), c.wanted) << c.what;
+    EXPECT_EQ(rememberedAfterChoice(c.remembered, c.before, c.after, c.originalView), c.wanted)
+        << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,12 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {false, false, Sector, false, false},
                    {false, false, Sector, false, true},
                    {false, false, Sector, true, true}},
-        ChoiceCase{"original view", {true, true, Nearest}, {false, true, Sector}, {}, {}},
+        ChoiceCase{"original view", {true, true, Nearest}, {false, true, Sector}, {}, {}, true},
         ChoiceCase{"original view over whole curves and the grid",
                    {false, false, Sector, true, true},
                    {false, false, Sector, true, true},
                    {},
-                   {}}),
+                   {},
+                   true},
+        // A lesson hid the remembered whole curves; unticking the last of its items leaves the
+        // view original, but the operator chose one item, not "Vue d'origine".
+        ChoiceCase{"the last item a lesson showed, unticked",
+                   {false, false, Sector, true, false},
+                   {true, false, Sector, false, false},
+                   {},
+                   {false, false, Sector, true, false}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(TeachingOption, EverySwitchHasItsOptionAndOnOff) {

@@ -184,19 +184,27 @@ TEST(LessonCheck, SaysWhereAnExpectationFailsAndWhatCameOut) {
         "# beam 9's -3 dB width is 3.66 degrees without the window\n"
         "expect = measure.beam9.hpbw_deg 4 ± 0.1\n"
         "expect = measure.beam9.hpbw_deg 3.66 +- 0.01\n"
-        "expect = measure.beam16.crossover_db 0 ± 1\n",
+        "expect = measure.beam16.crossover_db 0 ± 1\n"
+        "expect = measure.beam16.crossover_db empty\n"
+        "expect = measure.beam15.crossover_db empty\n",
         "wrong.lesson");
     ASSERT_TRUE(reading.lesson) << reading.error;
     const LessonCheck check = checkLesson(*reading.lesson);
-    EXPECT_EQ(check.expectations, 4);
+    EXPECT_EQ(check.expectations, 6);
     // Every digit of what came out, so that a near miss shows how near.
     EXPECT_TRUE(check.failures.starts_with(
         "wrong.lesson:7: measure.beam9.hpbw_deg expected 4 ± 0.1, got 3.660111"))
         << check.failures;
-    EXPECT_TRUE(check.failures.ends_with(
-        "\nwrong.lesson:9: measure.beam16.crossover_db expected 0 ± 1, got an empty cell\n"))
+    EXPECT_NE(check.failures.find(
+                  "\nwrong.lesson:9: measure.beam16.crossover_db expected 0 ± 1, got an empty "
+                  "cell\n"),
+              std::string::npos)
         << check.failures;
-    EXPECT_EQ(std::count(check.failures.begin(), check.failures.end(), '\n'), 2);
+    EXPECT_NE(check.failures.find("\nwrong.lesson:11: measure.beam15.crossover_db expected an "
+                                  "empty cell, got -3.91"),
+              std::string::npos)
+        << check.failures;
+    EXPECT_EQ(std::count(check.failures.begin(), check.failures.end(), '\n'), 3);
 }
 
 // What the scene reads depends on the cycles the steps ran before it, as in the console.

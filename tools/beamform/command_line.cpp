@@ -73,13 +73,12 @@ const char kUsageTail[] =
     "                      --mvdr draws on plot beams and snapshot, not on envelope or\n"
     "                      polar, --inr then setting how deep its null is; --snr is the\n"
     "                      scene's alone; --measurements, the console's window, is refused\n"
-    "                      a lesson's auto = on makes plot, snapshot and scene scan\n"
     "  --cycles K          run K cycles in a row (default 1; 1..1000000); plot, snapshot\n"
     "                      and scene: K scan ticks, with --scan\n"
     "  --summary           manual, scan: peak level and angle of each shown beam instead of CSV\n"
     "  --bins shown|all    table: the charts' 32 bins (0, 16, ..., 496; default) or 0..511\n"
     "  --scan              plot, snapshot, scene: K auto-adaptation ticks instead of one\n"
-    "                      \"calcul\"\n"
+    "                      \"calcul\"; a lesson's auto = on does the same, --scan=off not\n"
     "  --beam N            measure: beam N (1..16) only\n"
     "  --size WxH          plot: picture size in pixels (default 1600x1000; 64..8192 each)\n"
     "  --scale F           snapshot: picture F times the window's size (0.25..4; default 1)\n"
@@ -189,6 +188,8 @@ std::size_t readLessonCommand(const std::vector<std::string>& args, ToolRequest&
     const std::string subcommand = args.size() < 2 ? std::string() : args[1];
     const std::vector<std::string> named(args.begin() + std::min<std::size_t>(args.size(), 2),
                                          args.end());
+    if (subcommand == "list" && !named.empty())
+        throw Refusal{"lesson list takes nothing more, got '" + named[0] + "'"};
     for (const std::string& name : named) {
         if (name.starts_with("--")) {
             throw Refusal{"lesson " + subcommand + " takes lessons, not options: '" + name +
@@ -196,14 +197,13 @@ std::size_t readLessonCommand(const std::vector<std::string>& args, ToolRequest&
         }
     }
     if (subcommand == "list") {
-        if (!named.empty()) throw Refusal{"lesson list takes nothing more, got '" + named[0] + "'"};
         r.command = Command::LessonList;
     } else if (subcommand == "show") {
         if (named.size() != 1) throw Refusal{"lesson show needs one built-in lesson's name"};
         r.command = Command::LessonShow;
-        for (const BuiltinLesson& builtin : builtinLessons())
-            if (named[0] == builtin.name) r.lessonText = builtin.text;
-        if (r.lessonText.empty()) {
+        const BuiltinLesson* builtin = builtinLessonNamed(named[0]);
+        if (builtin) r.lessonText = builtin->text;
+        if (!builtin) {
             throw Refusal{"no built-in lesson named '" + named[0] +
                           "' (beamform lesson list names them)"};
         }
@@ -285,8 +285,8 @@ std::size_t readCommand(const std::vector<std::string>& args, ToolRequest& r) {
 // applied again over it, its view under the line's. What the tool cannot use of it is left
 // unused, not refused: the measurements window, the charts' items in a table.
 void startFromLesson(ToolRequest& r, const LessonOptions& options,
-                     const std::vector<std::string>& args,
-                     const std::vector<std::size_t>& setupAt) {
+                     const std::vector<std::string>& args, const std::vector<std::size_t>& setupAt,
+                     bool scanGiven) {
     const LessonStart start = startLesson(options);
     if (!start.error.empty()) throw Refusal{start.error};
     r.setup = start.state.setup;
@@ -296,7 +296,7 @@ void startFromLesson(ToolRequest& r, const LessonOptions& options,
     view.measurements.reset();
     r.view = view.over(r.view);
     // The lesson's auto-adaptation is the tool's scan where the command runs either cycle.
-    if (start.state.autoAdaptation &&
+    if (start.state.autoAdaptation && !scanGiven &&
         (r.command == Command::Plot || r.command == Command::Snapshot ||
          r.command == Command::Scene))
         r.scan = true;
@@ -306,6 +306,7 @@ ToolRequest parse(const std::vector<std::string>& args) {
     ToolRequest r;
     std::size_t i = readCommand(args, r);
     bool cyclesGiven = false;
+    bool scanGiven = false;
     TeachingChoice teaching;
     LessonOptions lessonOptions;
     // Where the set-up options stand, to lay them over a lesson's set-up once it is read.
@@ -389,7 +390,12 @@ ToolRequest parse(const std::vector<std::string>& args) {
             only(option, r.command == Command::Stream, "manual and scan");
             r.summary = true;
         } else if (option == "--scan") {
-            flag();
+            // --scan=off: one "calcul" where a lesson's auto-adaptation would scan.
+            const std::optional<bool> on =
+                inlineValue ? switchNamed(*inlineValue) : std::optional<bool>(true);
+            if (!on) {
+                throw Refusal{"bad value '" + *inlineValue + "' for --scan: expected on or off"};
+            }
             if (r.command == Command::Stream || r.command == Command::Table) {
                 throw Refusal{"--scan applies to plot, snapshot and scene; use 'beamform " +
                               std::string(r.command == Command::Table ? "table scan" : "scan") +
@@ -397,7 +403,8 @@ ToolRequest parse(const std::vector<std::string>& args) {
             }
             // The lobes are the beams' own, whatever cycle runs.
             only(option, r.command != Command::Measure, "plot, snapshot and scene");
-            r.scan = true;
+            r.scan = *on;
+            scanGiven = true;
         } else if (option == "--bins") {
             only(option, r.command == Command::Table, "table");
             const std::string v = value();
@@ -459,7 +466,7 @@ ToolRequest parse(const std::vector<std::string>& args) {
         ++i;
     }
     if (lessonOptions.lesson || lessonOptions.step)
-        startFromLesson(r, lessonOptions, args, setupAt);
+        startFromLesson(r, lessonOptions, args, setupAt, scanGiven);
     r.view = teaching.over(r.view);
     // A picture after one "calcul" would silently ignore the count.
     if (cyclesGiven && !r.scan &&

@@ -5,15 +5,10 @@
 
 #include "engine/beam_choice.h"
 #include "engine/beamforming_engine.h"
+#include "io/printable_text.h"
 #include "tools/beamform/csv_port.h"
 
 namespace {
-
-// The expectations read the engine's state, not what the charts would receive.
-struct DiscardingPort : ChartPort {
-    void clearChannel(Chart, int) override {}
-    void addPoint(Chart, int, double, double) override {}
-};
 
 std::string numberText(double value) {
     char text[32];
@@ -21,8 +16,14 @@ std::string numberText(double value) {
 }
 
 bool holds(const LessonExpectation& expectation, std::optional<double> got) {
+    if (expectation.emptyCell) return !got;
     // Written so that a NaN fails.
     return got && std::fabs(*got - expectation.value) <= expectation.tolerance;
+}
+
+std::string expectedText(const LessonExpectation& expectation) {
+    if (expectation.emptyCell) return "an empty cell";
+    return numberText(expectation.value) + " ± " + numberText(expectation.tolerance);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ LessonCheck checkLesson(const Lesson& lesson) {
         const BeamSelection selection = state.view.selection.value_or(BeamSelection::Sector);
         if (state.setup.target) selectTarget(selection, *engine, *state.setup.target, lamps);
         if (state.setup.jammer) selectJammer(selection, *engine, *state.setup.jammer, lamps);
-        if (state.calcul) engine->manualCycle(state.setup.settings, port);
+        if (section.calcul) engine->manualCycle(state.setup.settings, port);
         if (state.autoAdaptation) engine->scanCycle(state.setup.settings, port);
         if (section.expectations.empty()) continue;
 
@@ -50,10 +51,9 @@ LessonCheck checkLesson(const Lesson& lesson) {
             const std::optional<double> got =
                 readoutValue(expectation.readout, state.setup.settings.windowOn, report);
             if (holds(expectation, got)) continue;
-            check.failures += lesson.source + ":" + std::to_string(expectation.line) + ": " +
-                              readoutName(expectation.readout) + " expected " +
-                              numberText(expectation.value) + " ± " +
-                              numberText(expectation.tolerance) + ", got " +
+            check.failures += printable(lesson.source) + ":" + std::to_string(expectation.line) +
+                              ": " + readoutName(expectation.readout) + " expected " +
+                              expectedText(expectation) + ", got " +
                               (got ? numberText(*got) : std::string("an empty cell")) + "\n";
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/beam_choice.h"
 #include "engine/beamforming_engine.h"
 #include "engine/jammer_scene.h"
+#include "io/printable_text.h"
 #include "io/text_output.h"
 #include "tools/beamform/csv_port.h"
 #include "tools/beamform/lesson_check.h"
@@ -15,12 +16,6 @@
 #include "tools/beamform/summary.h"
 
 namespace {
-
-// Summaries and tables look only at the engine's state after the last cycle.
-struct DiscardingPort : ChartPort {
-    void clearChannel(Chart, int) override {}
-    void addPoint(Chart, int, double, double) override {}
-};
 
 // Each built-in lesson's name and title (the English one where it has one), one a line.
 std::string lessonList() {
@@ -38,13 +33,14 @@ std::string lessonList() {
     return text;
 }
 
-// The failures of every lesson, then a line for each that held whole.
+// Lesson by lesson: its failures, or one line saying that all of it held.
 bool checkLessons(const std::vector<Lesson>& lessons, TextOutput& out) {
     bool allHeld = true;
     for (const Lesson& lesson : lessons) {
+        if (out.failed()) break;
         const LessonCheck check = checkLesson(lesson);
         if (check.passed()) {
-            out.write(lesson.source + ": " + std::to_string(check.expectations) +
+            out.write(printable(lesson.source) + ": " + std::to_string(check.expectations) +
                       (check.expectations == 1 ? " expectation holds\n" : " expectations hold\n"));
         } else {
             out.write(check.failures);
