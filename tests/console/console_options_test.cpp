@@ -187,6 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--markers=true"}, "'true' for --markers"},
         RefusedCase{{"--degrees=of"}, "'of' for --degrees"}));
 
+// --help is printed whatever else the line holds, as the tool prints it.
+TEST(ConsoleOptions, HelpIsPrintedEvenBesideALessonThatWillNotRead) {
+    Argv argv({"--lesson", "no-such.lesson", "--help"});
+    const ConsoleOptions o = takeConsoleOptions(argv.argc, argv.pointers.data());
+    EXPECT_EQ(o.error, "");
+    EXPECT_TRUE(o.help);
+}
+
 // Only what the command line names changes the view the console remembers.
 TEST(ConsoleOptions, TakeTheDisplayOptionsOverTheRememberedView) {
     Argv argv({"--markers=off", "--selection", "nearest", "-platform", "offscreen"});

@@ -344,6 +344,20 @@ const std::vector<Broken> kBroken = {
      F + "text = a\xc2\x9b"
          "31m\n",
      2, "a control character (U+009B)"},
+    // What breaks a line or turns the text around where the lesson shows none.
+    {"LineSeparator",
+     F + "text = a\xe2\x80\xa8"
+         "b\n",
+     2, "a line separator or a bidirectional control (U+2028)"},
+    {"ParagraphSeparator",
+     F + "title = a\xe2\x80\xa9"
+         "b\n",
+     2, "(U+2029)"},
+    {"RightToLeftOverride",
+     F + "# \xe2\x80\xae"
+         "txet\n",
+     2, "(U+202E)"},
+    {"IsolateAtTheEnd", F + "title = a\xe2\x81\xa9\n", 2, "(U+2069)"},
     {"Overlong", F + "title = \xc0\xaf\n", 2, "not UTF-8 text"},
     {"OverlongThreeBytes", F + "title = \xe0\x80\xaf\n", 2, "not UTF-8 text"},
     {"Surrogate", F + "title = \xed\xa0\x80\n", 2, "not UTF-8 text"},

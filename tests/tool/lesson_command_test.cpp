@@ -115,6 +115,18 @@ TEST(LessonOnTheToolsLine, OptionsOnTheLineWinWhereverTheyStand) {
     }
 }
 
+// auto = on makes a scene scan; --scan=off asks for the "calcul" instead.
+TEST(LessonOnTheToolsLine, ScanOffWinsOverTheLessonsAutoAdaptation) {
+    LessonFolder folder;
+    const std::string lesson =
+        folder.write("scan.lesson", "format = 1\ntarget = 30\njammer = 35\nauto = on\n");
+    const std::string calcul = printed({"scene", "--target", "30", "--jammer", "35"});
+    EXPECT_NE(printed({"scene", "--lesson", lesson}), calcul);
+    EXPECT_EQ(printed({"scene", "--scan=off", "--lesson", lesson}), calcul);
+    EXPECT_EQ(printed({"scene", "--lesson", lesson, "--scan"}),
+              printed({"scene", "--target", "30", "--jammer", "35", "--scan=on"}));
+}
+
 TEST(LessonOnTheToolsLine, WhatACommandCannotUseIsLeftUnused) {
     LessonFolder folder;
     // The same items on the command line are refused for a table or a scene: a lesson is
@@ -159,6 +171,7 @@ TEST(LessonOnTheToolsLine, RefusalsNameTheLessonTheLineAndTheFault) {
              LessonLineRefusal{{"lesson"}, "lesson needs check, list or show"},
              LessonLineRefusal{{"lesson", "teach"}, "unknown lesson command 'teach'"},
              LessonLineRefusal{{"lesson", "list", "fft-beams"}, "takes nothing more"},
+             LessonLineRefusal{{"lesson", "list", "--all"}, "takes nothing more, got '--all'"},
              LessonLineRefusal{{"lesson", "show"}, "needs one built-in lesson's name"},
              LessonLineRefusal{{"lesson", "show", "fft-beams", "hann-window"}, "needs one"},
              LessonLineRefusal{{"lesson", "show", "no-such"}, "no built-in lesson named"},
@@ -228,6 +241,16 @@ TEST(LessonCheck, WalksTheStepsOnOneEngine) {
     const LessonCheck check = checkLesson(*reading.lesson);
     EXPECT_EQ(check.failures,
               "walk.lesson:6: scene.served.sinr_db expected 0 ± 1000, got an empty cell\n");
+}
+
+// The name is the lesson's file name as given: whatever it holds, each failure stays one line.
+TEST(LessonCheck, QuotesTheLessonsNameOnOneLine) {
+    const LessonReading reading =
+        parseLesson("format = 1\nexpect = measure.beam1.peak_deg 1 ± 0\n", "a\nb\x1b[31m.lesson");
+    ASSERT_TRUE(reading.lesson) << reading.error;
+    const std::string failures = checkLesson(*reading.lesson).failures;
+    EXPECT_TRUE(failures.starts_with("a\\x0ab\\x1b[31m.lesson:2: ")) << failures;
+    EXPECT_EQ(std::count(failures.begin(), failures.end(), '\n'), 1);
 }
 
 TEST(LessonCheck, EveryBuiltInLessonHolds) {
