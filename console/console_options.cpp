@@ -44,10 +44,7 @@ std::optional<Switch> switchOption(std::string_view arg, std::string_view first,
         if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
             const std::string_view value = arg.substr(name.size() + 1);
             const std::optional<bool> on = switchNamed(value);
-            return Switch{name, on,
-                          on ? std::string()
-                             : "bad value '" + std::string(value) + "' for " + std::string(name) +
-                                   ": expected on or off"};
+            return Switch{name, on, on ? std::string() : notOnOrOff(std::string(name), value)};
         }
     }
     return std::nullopt;
@@ -97,6 +94,13 @@ std::string consoleVersionText() {
 ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
     ConsoleOptions options;
     const std::vector<std::string> args(argv, argv + argc);
+    // Asked for anywhere, as the tool does: printed whatever else the line holds, a refused
+    // option or a lesson that will not read included.
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") options.help = true;
+        if (arg == "--version") options.version = true;
+    }
+    if (options.help || options.version) return options;
     LessonOptions lessonOptions;
     // Where the set-up options stand, to lay them over a lesson's set-up once it is read.
     std::vector<std::size_t> setupAt;
@@ -104,11 +108,6 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
     int kept = 1;
     for (int i = 1; i < argc;) {
         const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h" || arg == "--version") {
-            (arg == "--version" ? options.version : options.help) = true;
-            ++i;
-            continue;
-        }
         if (const std::optional<Switch> action = switchOption(arg, "--calcul", "--auto")) {
             if (!action->on) {
                 options.error = refused(action->refusal);
@@ -218,23 +217,17 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
         }
         argv[kept++] = argv[i++];
     }
-    // Help and the version are printed whatever else the line holds, a lesson that will not
-    // read included.
-    const bool onlyPrinting = options.help || options.version;
-    if ((lessonOptions.lesson || lessonOptions.step) && !onlyPrinting) {
+    if (lessonOptions.lesson || lessonOptions.step) {
         LessonStart start = startLesson(lessonOptions);
         if (!start.error.empty()) {
             options.error = refused(start.error);
             return options;
         }
-        options.setup = start.state.setup;
-        for (const std::size_t at : setupAt)
-            takeSetupOption(args, at, options.setup);
+        options.setup = setupUnderLine(start.state.setup, args, setupAt);
         options.teaching = options.teaching.laidOver(start.state.view);
-        options.calcul = calcul.value_or(start.state.calcul);
+        options.calcul = calcul.value_or(start.state.calculRan);
         options.autoAdaptation = autoAdaptation.value_or(start.state.autoAdaptation);
         options.lesson = std::move(start.lesson);
-        options.lessonStep = lessonOptions.step.value_or(0);
     } else {
         options.calcul = calcul.value_or(false);
         options.autoAdaptation = autoAdaptation.value_or(false);

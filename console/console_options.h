@@ -28,13 +28,13 @@ struct ConsoleOptions {
     // --lesson NAME|FILE [--step N]: the lesson the console starts from, read whole; the options
     // below are its state at the step with the command line's laid over it.
     std::optional<Lesson> lesson;
-    int lessonStep = 0;  // 0: the lesson's opening
     // The controls as a lesson starts them: the tool's options, read by the same parser.
     ConsoleSetup setup;
     // --markers, --degrees, --selection: what the console shows beside its design, over what it
     // remembers from the last run, or over the design's view when a lesson starts it.
     TeachingChoice teaching;
-    // --calcul: one "calcul" at start, as if the button had been pressed.
+    // --calcul: one "calcul" at start, as if the button had been pressed; a lesson asks for one
+    // when a section up to its step does.
     bool calcul = false;
     // --auto: auto-adaptation switched on at start, as if the switch had been flipped.
     bool autoAdaptation = false;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,4 +34,25 @@ inline OptionText optionText(const std::string& argument) {
     const auto eq = argument.find('=');
     if (!argument.starts_with("--") || eq == std::string::npos) return {argument, std::nullopt};
     return {argument.substr(0, eq), argument.substr(eq + 1)};
+}
+
+// What reading one argument gave.
+struct SetupOption {
+    // How many arguments it took: 0 when args[i] is no set-up option, 2 for "--target 30", 1 for
+    // "--target=30" or "--window".
+    std::size_t taken = 0;
+    // One line naming the bad value, without the program's name; empty when it was good.
+    std::string error;
+};
+
+// "on" and "off", as --markers=off, the stored settings and lessons write them.
+inline std::optional<bool> switchNamed(std::string_view name) {
+    if (name == "on") return true;
+    if (name == "off") return false;
+    return std::nullopt;
+}
+
+// The refusal of any other value for an on-off option (--window=yes).
+inline std::string notOnOrOff(const std::string& option, std::string_view value) {
+    return "bad value '" + std::string(value) + "' for " + option + ": expected on or off";
 }

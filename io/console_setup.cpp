@@ -2,7 +2,6 @@
 
 #include "engine/jammer_scene.h"
 #include "io/argument_text.h"
-#include "io/teaching_view.h"
 
 namespace {
 
@@ -95,7 +94,7 @@ SetupOption takeSetupOption(const std::vector<std::string>& args, std::size_t i,
         result.taken = 1;
         if (!inlineValue) return true;
         if (const std::optional<bool> on = switchNamed(*inlineValue)) return *on;
-        throw Refusal{"bad value '" + *inlineValue + "' for " + option + ": expected on or off"};
+        throw Refusal{notOnOrOff(option, *inlineValue)};
     };
     try {
         if (option == "--window") {

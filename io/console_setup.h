@@ -7,6 +7,7 @@
 
 #include "engine/jammer_scene.h"
 #include "engine/operator_settings.h"
+#include "io/argument_text.h"
 
 // How the console's controls stand before the first cycle: what the tool computes with and what
 // a lesson starts the console with. Read from the same options by both programs.
@@ -25,15 +26,6 @@ struct ConsoleSetup {
 // The measurements' scene a set-up describes: the target and the jammer where their knobs stand
 // (0 when not turned), the powers the scene's own until given.
 Scene sceneOf(const ConsoleSetup& setup);
-
-// What reading one argument gave.
-struct SetupOption {
-    // How many arguments it took: 0 when args[i] is no set-up option, 2 for "--target 30", 1 for
-    // "--target=30" or "--window".
-    std::size_t taken = 0;
-    // One line naming the bad value, without the program's name; empty when it was good.
-    std::string error;
-};
 
 // Reads args[i] (and its value) into setup when it is one of the set-up options.
 SetupOption takeSetupOption(const std::vector<std::string>& args, std::size_t i,

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <stdexcept>
 
 #include "io/argument_text.h"
+#include "io/printable_text.h"
 
 namespace {
 
@@ -35,62 +37,21 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// The length of the UTF-8 sequence at text[i], or 0 when it is not one (overlong forms,
-// surrogates and code points past U+10FFFF included).
-std::size_t utf8Length(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xbf;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        if (lead == 0xe0) low = 0xa0;
-        if (lead == 0xed) high = 0x9f;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        if (lead == 0xf0) low = 0x90;
-        if (lead == 0xf4) high = 0x8f;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k)
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xbf) return 0;
-    return length;
-}
-
-// UTF-8 text without controls: a lesson's words reach windows and terminals as they stand.
-// The C1 controls (U+0080..U+009F) are controls too: U+0085 may break a line, U+009B open a
-// terminal's escape sequence.
+// UTF-8 text, a tab aside without any character that would break the line or reorder what
+// follows: a lesson's words reach windows and terminals as they stand.
 void checkCharacters(std::string_view line, int number) {
-    const auto refuse = [number](const char* format, unsigned code) {
-        char text[8];
-        std::snprintf(text, sizeof text, format, code);
-        throw Refusal{number,
-                      std::string("a control character (") + text + ") where a lesson holds text"};
-    };
     for (std::size_t i = 0; i < line.size();) {
-        const unsigned char c = static_cast<unsigned char>(line[i]);
-        if ((c < 0x20 && c != '\t') || c == 0x7f) refuse("0x%02x", c);
-        const std::size_t length = utf8Length(line, i);
-        if (length == 0) throw Refusal{number, "not UTF-8 text"};
-        const unsigned char next = length > 1 ? static_cast<unsigned char>(line[i + 1]) : 0;
-        if (c == 0xc2 && next <= 0x9f) refuse("U+%04X", next);
-        if (c == 0xe2) {
-            // Line and paragraph separators break a line where none is; bidirectional
-            // controls reorder what follows them, so that a text reads other than it is.
-            const unsigned code =
-                0x2000u + ((next & 0x3fu) << 6) + (static_cast<unsigned char>(line[i + 2]) & 0x3fu);
-            if ((code >= 0x2028 && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069)) {
-                char text[8];
-                std::snprintf(text, sizeof text, "U+%04X", code);
-                throw Refusal{number, std::string("a line separator or a bidirectional control (") +
-                                          text + ") where a lesson holds text"};
-            }
+        const auto [code, length] = decodeUtf8(line, i);
+        if (length == 0 || (code >= 0xd800 && code <= 0xdfff))
+            throw Refusal{number, "not UTF-8 text"};
+        if (code != '\t' && isUnprintable(code)) {
+            char text[16];
+            std::snprintf(text, sizeof text, code < 0x80 ? "0x%02x" : "U+%04X",
+                          static_cast<unsigned>(code));
+            throw Refusal{number, std::string(code < 0xa0 ? "a control character ("
+                                                          : "a line separator, an invisible or a "
+                                                            "bidirectional character (") +
+                                      text + ") where a lesson holds text"};
         }
         i += length;
     }
@@ -133,8 +94,7 @@ void apply(const LessonSetting& setting, LessonState& state) {
     if (setting.key == "auto") {
         const std::optional<bool> on = switchNamed(setting.value);
         if (!on) {
-            throw Refusal{setting.line,
-                          "bad value '" + setting.value + "' for auto: expected on or off"};
+            throw Refusal{setting.line, notOnOrOff("auto", setting.value)};
         }
         state.autoAdaptation = *on;
         return;
@@ -335,8 +295,7 @@ private:
         } else if (key == "calcul") {
             const std::optional<bool> on = switchNamed(value);
             if (!on) {
-                throw Refusal{number, "bad value '" + std::string(value) +
-                                          "' for calcul: expected on or off"};
+                throw Refusal{number, notOnOrOff("calcul", value)};
             }
             into.calcul = *on;
         } else {
@@ -405,11 +364,17 @@ LessonState Lesson::stateAt(int step) const {
     const auto applyAll = [&state](const LessonSection& section) {
         for (const LessonSetting& setting : section.settings)
             apply(setting, state);
-        state.calcul = state.calcul || section.calcul;
+        state.calculRan = state.calculRan || section.calcul;
     };
-    applyAll(opening);
-    for (int s = 0; s < step && s < static_cast<int>(steps.size()); ++s)
-        applyAll(steps[static_cast<std::size_t>(s)]);
+    try {
+        applyAll(opening);
+        for (int s = 0; s < step && s < static_cast<int>(steps.size()); ++s)
+            applyAll(steps[static_cast<std::size_t>(s)]);
+    } catch (const Refusal& refusal) {
+        // Every setting was tried when the lesson was read: one refused now is a fault of this
+        // program, not of the lesson.
+        throw std::logic_error(refusalLine(source, refusal) + " (read once, refused now)");
+    }
     return state;
 }
 
@@ -489,6 +454,13 @@ LessonStart startLesson(const LessonOptions& options) {
     start.state = reading.lesson->stateAt(options.step.value_or(0));
     start.lesson = std::move(reading.lesson);
     return start;
+}
+
+ConsoleSetup setupUnderLine(ConsoleSetup lessonSetup, const std::vector<std::string>& args,
+                            std::span<const std::size_t> setupAt) {
+    for (const std::size_t at : setupAt)
+        takeSetupOption(args, at, lessonSetup);
+    return lessonSetup;
 }
 
 const char* lessonOptionsHelp() {

@@ -70,7 +70,7 @@ struct LessonState {
     bool autoAdaptation = false;  // auto
     // A "calcul" has run by then: the section reached, or one before it, asks for one. A program
     // started at the step runs one, so that it shows what walking the lesson shows.
-    bool calcul = false;
+    bool calculRan = false;
 
     bool operator==(const LessonState&) const = default;
 };
@@ -132,6 +132,11 @@ struct LessonStart {
     std::string error;
 };
 LessonStart startLesson(const LessonOptions& options);
+
+// The lesson's set-up with the command line's set-up options, those at setupAt in args, applied
+// again over it: the line wins wherever it stands.
+ConsoleSetup setupUnderLine(ConsoleSetup lessonSetup, const std::vector<std::string>& args,
+                            std::span<const std::size_t> setupAt);
 
 // The two options' lines in a usage text.
 const char* lessonOptionsHelp();

@@ -3,12 +3,8 @@
 #include <cstdio>
 #include <utility>
 
-namespace {
-
-// Characters that would break the line or reorder what follows: the C0, DEL and C1 controls,
-// the line and paragraph separators, the bidirectional marks, embeddings, overrides and
-// isolates, and the invisible format characters; surrogates and the non-characters U+FFFE and
-// U+FFFF never belong.
+// The C0, DEL and C1 controls, the line and paragraph separators, the bidirectional marks,
+// embeddings, overrides and isolates, and the invisible format characters.
 bool isUnprintable(char32_t c) {
     if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) return true;
     if (c == 0x00ad || c == 0x061c || c == 0x180e || c == 0xfeff) return true;
@@ -18,10 +14,7 @@ bool isUnprintable(char32_t c) {
            (c >= 0xe0000 && c <= 0xe007f);
 }
 
-// The code point of the UTF-8 sequence at text[i] and its length in bytes; length 0 when the
-// bytes there are not UTF-8 (a stray continuation, an overlong form, a cut sequence, beyond
-// U+10FFFF).
-std::pair<char32_t, std::size_t> decodeUtf8(const std::string& text, std::size_t i) {
+Utf8Character decodeUtf8(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     if (lead < 0x80) return {lead, 1};
@@ -45,8 +38,6 @@ std::pair<char32_t, std::size_t> decodeUtf8(const std::string& text, std::size_t
     if (c < smallest || c > 0x10ffff) return {0, 0};
     return {c, length};
 }
-
-}  // namespace
 
 // Arguments may hold any byte; the message must stay one line that reads as it is stored.
 std::string printable(const std::string& text) {

@@ -80,12 +80,6 @@ std::optional<BeamSelection> selectionNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<bool> switchNamed(std::string_view name) {
-    if (name == "on") return true;
-    if (name == "off") return false;
-    return std::nullopt;
-}
-
 SetupOption takeTeachingOption(const std::vector<std::string>& args, std::size_t i,
                                TeachingChoice& choice) {
     const OptionText given = optionText(args[i]);
@@ -95,8 +89,7 @@ SetupOption takeTeachingOption(const std::vector<std::string>& args, std::size_t
         if (option != "--" + std::string(item.name)) continue;
         std::optional<bool>& field = choice.*item.chosen;
         field = inlineValue ? switchNamed(*inlineValue) : std::optional<bool>(true);
-        if (!field)
-            return {1, "bad value '" + *inlineValue + "' for " + option + ": expected on or off"};
+        if (!field) return {1, notOnOrOff(option, *inlineValue)};
         return {1, {}};
     }
     if (option == "--selection") {

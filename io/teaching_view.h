@@ -66,8 +66,6 @@ std::span<const TeachingSwitch> teachingSwitches();
 // The names of the selections, as options, settings and lessons write them.
 const char* selectionName(BeamSelection selection);
 std::optional<BeamSelection> selectionNamed(std::string_view name);
-// "on" and "off", as --markers=off and the stored settings write them.
-std::optional<bool> switchNamed(std::string_view name);
 
 // Reads args[i] (and its value) into choice when it is one of the view's options: a switch
 // (--markers, --degrees, --full, --polar-grid, --measurements, --mvdr), alone or as

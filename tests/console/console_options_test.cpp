@@ -187,12 +187,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--markers=true"}, "'true' for --markers"},
         RefusedCase{{"--degrees=of"}, "'of' for --degrees"}));
 
-// --help is printed whatever else the line holds, as the tool prints it.
-TEST(ConsoleOptions, HelpIsPrintedEvenBesideALessonThatWillNotRead) {
-    Argv argv({"--lesson", "no-such.lesson", "--help"});
-    const ConsoleOptions o = takeConsoleOptions(argv.argc, argv.pointers.data());
-    EXPECT_EQ(o.error, "");
-    EXPECT_TRUE(o.help);
+// --help and --version are printed whatever else the line holds, as the tool prints them.
+TEST(ConsoleOptions, HelpIsPrintedWhateverElseTheLineHolds) {
+    for (const std::vector<std::string>& line :
+         {std::vector<std::string>{"--lesson", "no-such.lesson", "--help"},
+          {"--help", "--step", "0"},
+          {"--zoom", "9", "-h"},
+          {"--bogus", "--version"}}) {
+        Argv argv(line);
+        const ConsoleOptions o = takeConsoleOptions(argv.argc, argv.pointers.data());
+        EXPECT_EQ(o.error, "") << line[0];
+        EXPECT_TRUE(o.help || o.version) << line[0];
+    }
 }
 
 // Only what the command line names changes the view the console remembers.

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "console/console_options.h"
+#include "engine/beam_choice.h"
 #include "engine/beamforming_engine.h"
+#include "engine/sector_selection.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/beamform/command_line.h"
@@ -102,7 +104,6 @@ TEST_F(LessonStartTest, ALessonsStepSetsTheControlsAsItsOptionsWould) {
     EXPECT_EQ(options.teaching, same.teaching);
     EXPECT_EQ(options.calcul, same.calcul);
     EXPECT_EQ(options.autoAdaptation, same.autoAdaptation);
-    EXPECT_EQ(options.lessonStep, 1);
     ChartFlushWatch drawn{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
     form.startAs(options);
     ASSERT_TRUE(drawn.wait(10000));
@@ -110,6 +111,30 @@ TEST_F(LessonStartTest, ALessonsStepSetsTheControlsAsItsOptionsWould) {
     EXPECT_TRUE(form.CheckBox1->isChecked());
     EXPECT_EQ(bar(5)->value(), -50);
     EXPECT_FALSE(form.iSwitchRocker2->isActive());
+}
+
+// Started at a step, the console is where walking the lesson leaves it: step 1's calcul drawn
+// with the settings now standing, the nearest beams chosen, the scan switched on.
+TEST_F(LessonStartTest, ALaterStepStartsWithTheWalksCalculAndItsScan) {
+    const LessonFile lesson(kLesson);
+    const ConsoleOptions options = optionsOf({"--lesson", lesson.file, "--step", "2"});
+    ASSERT_EQ(options.error, "");
+    form.setTeachingView(options.startingView(TeachingView{}));  // as main does, first
+    ChartFlushWatch drawn{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
+    form.startAs(options);
+    ASSERT_TRUE(drawn.wait(10000));
+    EXPECT_TRUE(form.iSwitchRocker2->isActive());
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_FALSE(form.CheckBox1->isChecked());
+    EXPECT_EQ(form.teachingView().selection, BeamSelection::Nearest);
+    EXPECT_TRUE(form.teachingView().markers);
+
+    BeamformingEngine nearest;
+    NoLamps lamps;
+    selectTarget(BeamSelection::Nearest, nearest, 30.0, lamps);
+    selectJammer(BeamSelection::Nearest, nearest, 35.0, lamps);
+    EXPECT_EQ(form.engine().selected, nearest.selected);
+    EXPECT_EQ(firstDifference(contentsOf(form), replay(freshCycle(form, CycleKind::Manual))), "");
 }
 
 TEST(LessonOptions, TheLinesOptionsWinOverTheLessonsWhereverTheyStand) {

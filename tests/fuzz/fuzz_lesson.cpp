@@ -123,6 +123,7 @@ void checkLesson(const Lesson& lesson, std::string_view text) {
         line = step.line;
         checkSection(step);
     }
+    bool calculRan = false;
     for (int step = 0; step <= static_cast<int>(lesson.steps.size()); ++step) {
         LessonState state;
         bool applied = true;
@@ -135,7 +136,9 @@ void checkLesson(const Lesson& lesson, std::string_view text) {
         checkState(state);
         const LessonSection& reached =
             step == 0 ? lesson.opening : lesson.steps[static_cast<std::size_t>(step - 1)];
-        check(state.calcul == reached.calcul);
+        // A program started at the step runs the "calcul" any section up to it asked for.
+        calculRan = calculRan || reached.calcul;
+        check(state.calculRan == calculRan);
     }
     // Line endings and the last newline are the file's, not the lesson's.
     const std::string source(text);

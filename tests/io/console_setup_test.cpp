@@ -1,4 +1,5 @@
-// The measurements' power ratios among the set-up options both programs read.
+// The measurements' power ratios and the two check boxes among the set-up options both programs
+// read.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -68,6 +69,32 @@ INSTANTIATE_TEST_SUITE_P(Bad, RatioRefusals,
                                            RefusalCase{{"--snr="}, "'' for --snr"},
                                            RefusalCase{{"--inr", ""}, "'' for --inr"},
                                            RefusalCase{{"--snr", "1e400"}, "'1e400' for --snr"},
-                                           RefusalCase{{"--inr"}, "--inr needs a value"}));
+                                           RefusalCase{{"--inr"}, "--inr needs a value"},
+                                           RefusalCase{{"--window=yes"}, "'yes' for --window"},
+                                           RefusalCase{{"--analysis="}, "'' for --analysis"},
+                                           RefusalCase{{"--window=On"}, "'On' for --window"}));
+
+// A check box set alone or as on|off: a lesson's "window = off" is --window=off, and a command
+// line turns off what a lesson turned on.
+TEST(CheckBoxes, AreSetOnOrOffAndTakeOneArgument) {
+    struct Case {
+        Args args;
+        bool windowBefore, windowOn, analysisBefore, analysisOn;
+    };
+    for (const Case& c : {Case{{"--window"}, false, true, false, false},
+                          Case{{"--window=on"}, false, true, false, false},
+                          Case{{"--window=off"}, true, false, true, true},
+                          Case{{"--analysis"}, false, false, false, true},
+                          Case{{"--analysis=off", "on"}, true, true, true, false}}) {
+        ConsoleSetup setup;
+        setup.settings.windowOn = c.windowBefore;
+        setup.settings.interferenceAnalysis = c.analysisBefore;
+        const SetupOption taken = takeSetupOption(c.args, 0, setup);
+        EXPECT_EQ(taken.error, "") << c.args[0];
+        EXPECT_EQ(taken.taken, 1u) << c.args[0];
+        EXPECT_EQ(setup.settings.windowOn, c.windowOn) << c.args[0];
+        EXPECT_EQ(setup.settings.interferenceAnalysis, c.analysisOn) << c.args[0];
+    }
+}
 
 }  // namespace

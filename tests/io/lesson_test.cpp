@@ -43,7 +43,7 @@ static void PrintTo(const LessonState& s, std::ostream* out) {
     for (const TeachingSwitch& item : teachingSwitches())
         opt(item.name, s.view.*item.chosen);
     if (s.view.selection) *out << "selection=" << selectionName(*s.view.selection) << " ";
-    *out << "auto=" << s.autoAdaptation << " calcul=" << s.calcul;
+    *out << "auto=" << s.autoAdaptation << " calcul ran=" << s.calculRan;
 }
 
 namespace {
@@ -171,7 +171,7 @@ TEST(ParseLesson, StatesAccumulateStepByStep) {
     opening.setup.jammer = 35.5;
     opening.setup.settings.amplitudePosition[2] = -50;
     opening.view.markers = true;  // and nothing else of the view: the rest is the program's own
-    opening.calcul = true;
+    opening.calculRan = true;
     EXPECT_EQ(lesson.stateAt(0), opening);
 
     LessonState first = opening;
@@ -179,7 +179,7 @@ TEST(ParseLesson, StatesAccumulateStepByStep) {
     first.setup.settings.phasePosition[15] = 90;
     first.view.selection = BeamSelection::Nearest;
     first.autoAdaptation = true;
-    first.calcul = true;  // the opening's calcul has run: a program started here runs one
+    first.calculRan = true;  // the opening's calcul has run: a program started here runs one
     EXPECT_EQ(lesson.stateAt(1), first);
 
     LessonState second = first;
@@ -188,7 +188,6 @@ TEST(ParseLesson, StatesAccumulateStepByStep) {
     second.setup.snrDb = 10;
     second.setup.inrDb = -5;
     second.view.degrees = false;  // named off: the program's remembered scale is turned off
-    second.calcul = true;
     EXPECT_EQ(lesson.stateAt(2), second);
 }
 
@@ -348,7 +347,7 @@ const std::vector<Broken> kBroken = {
     {"LineSeparator",
      F + "text = a\xe2\x80\xa8"
          "b\n",
-     2, "a line separator or a bidirectional control (U+2028)"},
+     2, "a line separator, an invisible or a bidirectional character (U+2028)"},
     {"ParagraphSeparator",
      F + "title = a\xe2\x80\xa9"
          "b\n",
@@ -358,6 +357,11 @@ const std::vector<Broken> kBroken = {
          "txet\n",
      2, "(U+202E)"},
     {"IsolateAtTheEnd", F + "title = a\xe2\x81\xa9\n", 2, "(U+2069)"},
+    {"RightToLeftMark",
+     F + "title = abc\xe2\x80\x8f"
+         "123\n",
+     2, "(U+200F)"},
+    {"ArabicLetterMark", F + "title = a\xd8\x9c\n", 2, "(U+061C)"},
     {"Overlong", F + "title = \xc0\xaf\n", 2, "not UTF-8 text"},
     {"OverlongThreeBytes", F + "title = \xe0\x80\xaf\n", 2, "not UTF-8 text"},
     {"Surrogate", F + "title = \xed\xa0\x80\n", 2, "not UTF-8 text"},

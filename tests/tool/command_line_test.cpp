@@ -336,6 +336,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"scan", "--cycles", "-3"}, "'-3'"},
         RefusalCase{{"scan", "--cycles", "two"}, "'two'"},
         RefusalCase{{"scan", "--window=yes"}, "'yes'"}, RefusalCase{{"scan", "--scan"}, "--scan"},
+        RefusalCase{{"scene", "--scan=yes"}, "'yes' for --scan"},
+        RefusalCase{{"table", "manual", "--scan=off"}, "--scan=off applies to plot, snapshot"},
+        RefusalCase{{"measure", "--scan=off"}, "--scan=off applies to plot, snapshot"},
+        RefusalCase{{"scene", "--scan=off", "--cycles", "3"}, "--scan=off asks for one"},
         RefusalCase{{"snapshot"}, "FILE"}, RefusalCase{{"snapshot", "--window"}, "FILE"},
         RefusalCase{{"snapshot", "a.png", "--summary"}, "--summary"},
         // A picture is never written in another format than its name says.

@@ -263,15 +263,16 @@ TEST(LessonCheck, EveryBuiltInLessonHolds) {
         EXPECT_GT(check.expectations, 0) << builtin.name;
         EXPECT_FALSE(reading.lesson->steps.empty()) << builtin.name;
         // In both languages, at the opening and at every step.
-        for (const LessonSection* section = &reading.lesson->opening;;) {
-            EXPECT_FALSE(section->french.title.empty()) << builtin.name << ':' << section->line;
-            EXPECT_FALSE(section->english.title.empty()) << builtin.name << ':' << section->line;
-            EXPECT_FALSE(section->french.text.empty()) << builtin.name << ':' << section->line;
-            EXPECT_FALSE(section->english.text.empty()) << builtin.name << ':' << section->line;
-            const auto next =
-                section == &reading.lesson->opening ? reading.lesson->steps.data() : section + 1;
-            if (next == reading.lesson->steps.data() + reading.lesson->steps.size()) break;
-            section = next;
+        std::vector<const LessonSection*> sections{&reading.lesson->opening};
+        for (const LessonSection& step : reading.lesson->steps)
+            sections.push_back(&step);
+        for (const LessonSection* section : sections) {
+            const std::string where =
+                builtin.name + std::string(":") + std::to_string(section->line);
+            EXPECT_FALSE(section->french.title.empty()) << where;
+            EXPECT_FALSE(section->english.title.empty()) << where;
+            EXPECT_FALSE(section->french.text.empty()) << where;
+            EXPECT_FALSE(section->english.text.empty()) << where;
         }
     }
 }

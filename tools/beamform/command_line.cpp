@@ -289,9 +289,7 @@ void startFromLesson(ToolRequest& r, const LessonOptions& options,
                      bool scanGiven) {
     const LessonStart start = startLesson(options);
     if (!start.error.empty()) throw Refusal{start.error};
-    r.setup = start.state.setup;
-    for (const std::size_t at : setupAt)
-        takeSetupOption(args, at, r.setup);
+    r.setup = setupUnderLine(start.state.setup, args, setupAt);
     TeachingChoice view = start.state.view;
     view.measurements.reset();
     r.view = view.over(r.view);
@@ -393,16 +391,17 @@ ToolRequest parse(const std::vector<std::string>& args) {
             // --scan=off: one "calcul" where a lesson's auto-adaptation would scan.
             const std::optional<bool> on =
                 inlineValue ? switchNamed(*inlineValue) : std::optional<bool>(true);
-            if (!on) {
-                throw Refusal{"bad value '" + *inlineValue + "' for --scan: expected on or off"};
-            }
-            if (r.command == Command::Stream || r.command == Command::Table) {
+            if (!on) throw Refusal{notOnOrOff(option, *inlineValue)};
+            if (*on && (r.command == Command::Stream || r.command == Command::Table)) {
                 throw Refusal{"--scan applies to plot, snapshot and scene; use 'beamform " +
                               std::string(r.command == Command::Table ? "table scan" : "scan") +
                               "'"};
             }
             // The lobes are the beams' own, whatever cycle runs.
-            only(option, r.command != Command::Measure, "plot, snapshot and scene");
+            only(args[i],
+                 r.command == Command::Plot || r.command == Command::Snapshot ||
+                     r.command == Command::Scene,
+                 "plot, snapshot and scene");
             r.scan = *on;
             scanGiven = true;
         } else if (option == "--bins") {
@@ -472,8 +471,10 @@ ToolRequest parse(const std::vector<std::string>& args) {
     if (cyclesGiven && !r.scan &&
         (r.command == Command::Plot || r.command == Command::Snapshot ||
          r.command == Command::Scene)) {
-        throw Refusal{"--cycles counts scan ticks: add --scan to " +
-                      std::string(commandName(r.command, r.scan))};
+        throw Refusal{scanGiven ? std::string("--cycles counts scan ticks, and --scan=off asks for "
+                                              "one \"calcul\"")
+                                : "--cycles counts scan ticks: add --scan to " +
+                                      std::string(commandName(r.command, r.scan))};
     }
     return r;
 }
