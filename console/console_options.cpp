@@ -30,26 +30,6 @@ Valued valued(std::string_view name, int i, int argc, char** argv) {
     return {};
 }
 
-// --calcul or --auto, alone or =on|off (a lesson's calcul = off, auto = off).
-struct Switch {
-    std::string_view name;
-    std::optional<bool> on;  // empty: refused
-    std::string refusal;
-};
-
-std::optional<Switch> switchOption(std::string_view arg, std::string_view first,
-                                   std::string_view second) {
-    for (const std::string_view name : {first, second}) {
-        if (arg == name) return Switch{name, true, {}};
-        if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
-            const std::string_view value = arg.substr(name.size() + 1);
-            const std::optional<bool> on = switchNamed(value);
-            return Switch{name, on, on ? std::string() : notOnOrOff(std::string(name), value)};
-        }
-    }
-    return std::nullopt;
-}
-
 std::string refused(std::string_view what) {
     return "beamformer: " + printable(std::string(what));
 }
@@ -108,12 +88,15 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
     int kept = 1;
     for (int i = 1; i < argc;) {
         const std::string_view arg = argv[i];
-        if (const std::optional<Switch> action = switchOption(arg, "--calcul", "--auto")) {
-            if (!action->on) {
-                options.error = refused(action->refusal);
+        // --calcul or --auto, alone or =on|off (a lesson's calcul = off, auto = off).
+        if (const OptionText given = optionText(args[static_cast<std::size_t>(i)]);
+            given.name == "--calcul" || given.name == "--auto") {
+            const std::optional<bool> on = switchGiven(given);
+            if (!on) {
+                options.error = refused(notOnOrOff(given.name, *given.inlineValue));
                 return options;
             }
-            (action->name == "--calcul" ? calcul : autoAdaptation) = *action->on;
+            (given.name == "--calcul" ? calcul : autoAdaptation) = *on;
             ++i;
             continue;
         }

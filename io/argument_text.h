@@ -52,6 +52,12 @@ inline std::optional<bool> switchNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// An on-off option as given: alone it is on, --name=on|off says which; nothing for any other
+// value (refused with notOnOrOff).
+inline std::optional<bool> switchGiven(const OptionText& given) {
+    return given.inlineValue ? switchNamed(*given.inlineValue) : std::optional<bool>(true);
+}
+
 // The refusal of any other value for an on-off option (--window=yes).
 inline std::string notOnOrOff(const std::string& option, std::string_view value) {
     return "bad value '" + std::string(value) + "' for " + option + ": expected on or off";

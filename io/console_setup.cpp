@@ -78,6 +78,12 @@ Scene sceneOf(const ConsoleSetup& setup) {
     return scene;
 }
 
+void turnKnobs(const ConsoleSetup& setup, BeamSelection selection, BeamformingEngine& engine,
+               LampRow& lamps) {
+    if (setup.target) selectTarget(selection, engine, *setup.target, lamps);
+    if (setup.jammer) selectJammer(selection, engine, *setup.jammer, lamps);
+}
+
 SetupOption takeSetupOption(const std::vector<std::string>& args, std::size_t i,
                             ConsoleSetup& setup) {
     const OptionText given = optionText(args[i]);
@@ -92,8 +98,7 @@ SetupOption takeSetupOption(const std::vector<std::string>& args, std::size_t i,
     // --window alone, or --window=on|off: a lesson's "window = off" says the second.
     const auto onOrOff = [&]() {
         result.taken = 1;
-        if (!inlineValue) return true;
-        if (const std::optional<bool> on = switchNamed(*inlineValue)) return *on;
+        if (const std::optional<bool> on = switchGiven(given)) return *on;
         throw Refusal{notOnOrOff(option, *inlineValue)};
     };
     try {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/beam_choice.h"
 #include "engine/jammer_scene.h"
 #include "engine/operator_settings.h"
 #include "io/argument_text.h"
@@ -26,6 +27,11 @@ struct ConsoleSetup {
 // The measurements' scene a set-up describes: the target and the jammer where their knobs stand
 // (0 when not turned), the powers the scene's own until given.
 Scene sceneOf(const ConsoleSetup& setup);
+
+// The knobs a set-up turns, turned on the engine as their handlers turn them: the scan's beams
+// and the suppressed one for the next tick, the lamps lit. A knob not turned stays as it stood.
+void turnKnobs(const ConsoleSetup& setup, BeamSelection selection, BeamformingEngine& engine,
+               LampRow& lamps);
 
 // Reads args[i] (and its value) into setup when it is one of the set-up options.
 SetupOption takeSetupOption(const std::vector<std::string>& args, std::size_t i,

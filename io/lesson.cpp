@@ -174,15 +174,15 @@ public:
                 0, "larger than 1 MB (" + std::to_string(text.size()) + " bytes): not a lesson"};
         }
         if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);
-        int number = 0;
-        while (!text.empty() || number == 0) {
+        int number = 1;
+        for (;; ++number) {
             const auto end = text.find('\n');
             std::string_view line = text.substr(0, end);
             text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-            ++number;
             if (line.ends_with('\r')) line.remove_suffix(1);
             checkCharacters(line, number);
             read(line, number);
+            // A last newline ends the last line; it starts none.
             if (text.empty()) break;
         }
         if (!formatSeen_) throw Refusal{number, "a lesson starts with format = 1"};
@@ -359,22 +359,24 @@ std::string refusalLine(const std::string& source, const Refusal& refusal) {
 
 }  // namespace
 
-LessonState Lesson::stateAt(int step) const {
-    LessonState state;
-    const auto applyAll = [&state](const LessonSection& section) {
+LessonState afterSection(LessonState state, const LessonSection& section) {
+    try {
         for (const LessonSetting& setting : section.settings)
             apply(setting, state);
-        state.calculRan = state.calculRan || section.calcul;
-    };
-    try {
-        applyAll(opening);
-        for (int s = 0; s < step && s < static_cast<int>(steps.size()); ++s)
-            applyAll(steps[static_cast<std::size_t>(s)]);
     } catch (const Refusal& refusal) {
         // Every setting was tried when the lesson was read: one refused now is a fault of this
         // program, not of the lesson.
-        throw std::logic_error(refusalLine(source, refusal) + " (read once, refused now)");
+        throw std::logic_error("line " + std::to_string(refusal.line) + ": " + refusal.fault +
+                               " (read once, refused now)");
     }
+    state.calculRan = state.calculRan || section.calcul;
+    return state;
+}
+
+LessonState Lesson::stateAt(int step) const {
+    LessonState state = afterSection({}, opening);
+    for (int s = 0; s < step && s < static_cast<int>(steps.size()); ++s)
+        state = afterSection(state, steps[static_cast<std::size_t>(s)]);
     return state;
 }
 

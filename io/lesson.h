@@ -75,6 +75,9 @@ struct LessonState {
     bool operator==(const LessonState&) const = default;
 };
 
+// The state a section leaves, applied over the one before it.
+LessonState afterSection(LessonState before, const LessonSection& section);
+
 struct Lesson {
     std::string source;  // the file's name as given, or the built-in lesson's name
     LessonSection opening;

@@ -88,7 +88,7 @@ SetupOption takeTeachingOption(const std::vector<std::string>& args, std::size_t
     for (const TeachingSwitch& item : kSwitches) {
         if (option != "--" + std::string(item.name)) continue;
         std::optional<bool>& field = choice.*item.chosen;
-        field = inlineValue ? switchNamed(*inlineValue) : std::optional<bool>(true);
+        field = switchGiven(given);
         if (!field) return {1, notOnOrOff(option, *inlineValue)};
         return {1, {}};
     }

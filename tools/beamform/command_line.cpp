@@ -202,11 +202,11 @@ std::size_t readLessonCommand(const std::vector<std::string>& args, ToolRequest&
         if (named.size() != 1) throw Refusal{"lesson show needs one built-in lesson's name"};
         r.command = Command::LessonShow;
         const BuiltinLesson* builtin = builtinLessonNamed(named[0]);
-        if (builtin) r.lessonText = builtin->text;
         if (!builtin) {
             throw Refusal{"no built-in lesson named '" + named[0] +
                           "' (beamform lesson list names them)"};
         }
+        r.lessonText = builtin->text;
     } else if (subcommand == "check") {
         if (named.empty()) throw Refusal{"lesson check needs lessons: built-in names or files"};
         r.command = Command::LessonCheck;
@@ -389,8 +389,7 @@ ToolRequest parse(const std::vector<std::string>& args) {
             r.summary = true;
         } else if (option == "--scan") {
             // --scan=off: one "calcul" where a lesson's auto-adaptation would scan.
-            const std::optional<bool> on =
-                inlineValue ? switchNamed(*inlineValue) : std::optional<bool>(true);
+            const std::optional<bool> on = switchGiven(given);
             if (!on) throw Refusal{notOnOrOff(option, *inlineValue)};
             if (*on && (r.command == Command::Stream || r.command == Command::Table)) {
                 throw Refusal{"--scan applies to plot, snapshot and scene; use 'beamform " +

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/beam_choice.h"
 #include "engine/beamforming_engine.h"
@@ -33,20 +34,21 @@ LessonCheck checkLesson(const Lesson& lesson) {
     auto engine = std::make_unique<BeamformingEngine>();
     NoLamps lamps;
     DiscardingPort port;
-    for (int step = 0; step <= static_cast<int>(lesson.steps.size()); ++step) {
-        const LessonSection& section =
-            step == 0 ? lesson.opening : lesson.steps[static_cast<std::size_t>(step - 1)];
-        const LessonState state = lesson.stateAt(step);
+    std::vector<const LessonSection*> sections{&lesson.opening};
+    for (const LessonSection& step : lesson.steps)
+        sections.push_back(&step);
+    LessonState state;
+    for (const LessonSection* section : sections) {
+        state = afterSection(state, *section);
         // The knobs as the console's handlers leave them: the scan's beams for the next tick.
-        const BeamSelection selection = state.view.selection.value_or(BeamSelection::Sector);
-        if (state.setup.target) selectTarget(selection, *engine, *state.setup.target, lamps);
-        if (state.setup.jammer) selectJammer(selection, *engine, *state.setup.jammer, lamps);
-        if (section.calcul) engine->manualCycle(state.setup.settings, port);
+        turnKnobs(state.setup, state.view.selection.value_or(BeamSelection::Sector), *engine,
+                  lamps);
+        if (section->calcul) engine->manualCycle(state.setup.settings, port);
         if (state.autoAdaptation) engine->scanCycle(state.setup.settings, port);
-        if (section.expectations.empty()) continue;
+        if (section->expectations.empty()) continue;
 
         const SceneReport report = analyseScene(sceneOf(state.setup), engine->lastCycleBeams());
-        for (const LessonExpectation& expectation : section.expectations) {
+        for (const LessonExpectation& expectation : section->expectations) {
             ++check.expectations;
             const std::optional<double> got =
                 readoutValue(expectation.readout, state.setup.settings.windowOn, report);

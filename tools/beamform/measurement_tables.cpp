@@ -36,28 +36,6 @@ std::string beamName(int beam) {
     return "beam " + std::to_string(beam + 1);
 }
 
-}  // namespace
-
-std::string lobeTable(bool windowOn, std::optional<int> beam) {
-    std::string text = "beam";
-    for (const LobeColumn& column : lobeColumns())
-        text += std::string(",") + column.name;
-    text += '\n';
-    const int first = beam.value_or(0);
-    const int last = beam.value_or(kShownBeams - 1);
-    for (int g = first; g <= last; ++g) {
-        const LobeMeasurements m = measureLobes(g, windowOn);
-        const std::string row = beamName(g);
-        std::string line = std::to_string(g + 1);
-        for (const LobeColumn& column : lobeColumns())
-            appendCell(line, column.value(m), row, column.name);
-        text += line + '\n';
-    }
-    return text;
-}
-
-namespace {
-
 // What each row's note says beside its numbers.
 std::string sceneNote(const SceneReport& report, const std::string& row) {
     if (row == "input") return "one element";
@@ -78,6 +56,24 @@ std::string sceneNote(const SceneReport& report, const std::string& row) {
 }
 
 }  // namespace
+
+std::string lobeTable(bool windowOn, std::optional<int> beam) {
+    std::string text = "beam";
+    for (const LobeColumn& column : lobeColumns())
+        text += std::string(",") + column.name;
+    text += '\n';
+    const int first = beam.value_or(0);
+    const int last = beam.value_or(kShownBeams - 1);
+    for (int g = first; g <= last; ++g) {
+        const LobeMeasurements m = measureLobes(g, windowOn);
+        const std::string row = beamName(g);
+        std::string line = std::to_string(g + 1);
+        for (const LobeColumn& column : lobeColumns())
+            appendCell(line, column.value(m), row, column.name);
+        text += line + '\n';
+    }
+    return text;
+}
 
 std::string sceneTable(const SceneReport& report) {
     std::string text = "receiver";

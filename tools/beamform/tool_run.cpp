@@ -70,9 +70,7 @@ bool runRequest(const ToolRequest& request, TextOutput& out) {
     }
     auto engine = std::make_unique<BeamformingEngine>();
     NoLamps lamps;  // the tool has no lamps to light
-    const BeamSelection selection = request.view.selection;
-    if (request.setup.target) selectTarget(selection, *engine, *request.setup.target, lamps);
-    if (request.setup.jammer) selectJammer(selection, *engine, *request.setup.jammer, lamps);
+    turnKnobs(request.setup, request.view.selection, *engine, lamps);
 
     const bool streaming = request.command == ToolRequest::Command::Stream && !request.summary;
     DiscardingPort discard;
