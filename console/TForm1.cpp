@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWhatsThis>
 #include <QWindow>
 #include <algorithm>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "console/console_scale.h"
 #include "console/direction_marks.h"
 #include "console/floor_line.h"
+#include "console/guide_window.h"
 #include "console/knob_choice_tips.h"
 #include "console/led_matrix_lamp_adapter.h"
 #include "console/weighting_tips.h"
@@ -70,6 +72,8 @@ TForm1::TForm1(QWidget* parent)
     wire(iKnob1, &Knob::positionChanged, &TForm1::posazimuthbrouilleur);
     wire(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     wire(elaborationfaisceaux1, &QAction::triggered, &TForm1::Elabfaisc);
+    wire(guide1, &QAction::triggered, &TForm1::guide);
+    wire(questcequecest1, &QAction::triggered, &TForm1::questcequecest);
     for (QAction* item :
          {reperescibleetbrouilleur1, echelleendegres1, faisceauxleplusproche1, courbescompletes1,
           diagrammepolairegradue1, diagrammeadaptatifmvdr1, mesures1})
@@ -414,4 +418,15 @@ void TForm1::Elabfaisc() {
         throw std::logic_error("The information dialog was not created");
     }
     deviceSelector_->exec();
+}
+
+void TForm1::guide() {
+    if (guide_ == nullptr) guide_ = new GuideWindow(this);
+    guide_->show();
+    guide_->raise();
+    guide_->activateWindow();
+}
+
+void TForm1::questcequecest() {
+    QWhatsThis::enterWhatsThisMode();
 }

@@ -14,6 +14,7 @@
 #include "ui_TForm1.h"
 
 class BeamformingEngine;
+class GuideWindow;
 class LedMatrixLampAdapter;
 class QTimer;
 class TDeviceSelector;
@@ -49,6 +50,8 @@ public:
 
     // The measurements window, made with the main window, shown by "Affichage → Mesures".
     TMeasurements* measurementsWindow() const { return measurements_; }
+    // The guide's window, once Help → "Guide" has made it.
+    GuideWindow* guideWindow() const { return guide_; }
     // The scene the knobs, the window check box and the measurements' boxes describe now.
     Scene scene() const;
 
@@ -97,6 +100,10 @@ public slots:
     void posazimuthbrouilleur();
     void Exit1Click();
     void Elabfaisc();
+    // Help → "Guide": the guide's window, made the first time and raised each time.
+    void guide();
+    // Help → "Qu'est-ce que c'est ?": the next click on a control shows what it does.
+    void questcequecest();
     // Any checkable item of the display menu: the view is read back from all of them, so that
     // the menu alone holds it.
     void affichage();
@@ -160,6 +167,7 @@ private:
     std::unique_ptr<LedMatrixLampAdapter> jammerLamps_;
     TDeviceSelector* deviceSelector_ = nullptr;
     TMeasurements* measurements_ = nullptr;  // a window of its own, owned as a child
+    GuideWindow* guide_ = nullptr;           // likewise, once asked for
     // Whether the measurements window follows the main window: until the operator moves it.
     bool measurementsDocked_ = true;
     QPoint measurementsPlace_;  // where it was last laid

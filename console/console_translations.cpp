@@ -7,6 +7,8 @@
 
 namespace {
 
+ConsoleOptions::Language installedLanguage = ConsoleOptions::Language::French;
+
 // Marks the translators installed here, so that a second call replaces them.
 const char* const kOurs = "consoleTranslation";
 
@@ -47,9 +49,14 @@ QStringList installConsoleTranslations(QCoreApplication& application,
         QCoreApplication::removeTranslator(earlier);
         delete earlier;
     }
+    installedLanguage = language;
     QStringList missing;
     for (const File& f : files) {
         if (!install(application, f.name, f.folder)) missing << f.folder + u'/' + f.name;
     }
     return missing;
+}
+
+ConsoleOptions::Language installedConsoleLanguage() {
+    return installedLanguage;
 }

@@ -17,3 +17,7 @@ class QCoreApplication;
 // Debian package); the console then shows those texts in English.
 QStringList installConsoleTranslations(QCoreApplication& application,
                                        ConsoleOptions::Language language);
+
+// The language installed last (French before any call): the one the lesson texts and the guide
+// are shown in.
+ConsoleOptions::Language installedConsoleLanguage();

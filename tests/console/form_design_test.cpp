@@ -364,10 +364,15 @@ TEST_F(FormDesignTest, MenuHoldsFileDisplayAndHelp) {
     EXPECT_EQ(top[2], form.Help1->menuAction());
     EXPECT_EQ(form.File1->title(), QStringLiteral("&File"));
     EXPECT_EQ(form.Help1->title(), QStringLiteral("Help"));
-    EXPECT_EQ(form.File1->actions(), (QList<QAction*>{form.N1, form.Exit1}));
+    // The lessons' items come first; the design's separator and "E&xit" close the menu.
+    const QList<QAction*> file = form.File1->actions();
+    ASSERT_GE(file.size(), 2);
+    EXPECT_EQ(file.mid(file.size() - 2), (QList<QAction*>{form.N1, form.Exit1}));
     EXPECT_TRUE(form.N1->isSeparator());
     EXPECT_EQ(form.Exit1->text(), QStringLiteral("E&xit"));
-    EXPECT_EQ(form.Help1->actions(), QList<QAction*>{form.elaborationfaisceaux1});
+    // The design's item first, the guide and What's This after it.
+    ASSERT_FALSE(form.Help1->actions().isEmpty());
+    EXPECT_EQ(form.Help1->actions().first(), form.elaborationfaisceaux1);
     EXPECT_EQ(form.elaborationfaisceaux1->text(), QStringLiteral("elaboration faisceaux"));
     EXPECT_EQ(form.MainMenu1, form.menuBar());
 }
