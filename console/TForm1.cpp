@@ -1,8 +1,11 @@
 #include "console/TForm1.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QImage>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -23,6 +26,8 @@
 #include "console/guide_window.h"
 #include "console/knob_choice_tips.h"
 #include "console/led_matrix_lamp_adapter.h"
+#include "console/lesson_panel.h"
+#include "console/lesson_session.h"
 #include "console/weighting_tips.h"
 #include "console/window_placement.h"
 #include "engine/beam_choice.h"
@@ -97,6 +102,8 @@ TForm1::TForm1(QWidget* parent)
         runHandler(&TForm1::affichage);
     });
     wire(vuedorigine1, &QAction::triggered, &TForm1::vuedorigine);
+    lessons_ = new LessonSession(*this);
+    setAcceptDrops(true);
     // Return presses a focused button on the desktop the design comes from, as Space does;
     // outside a dialog Qt's buttons take only Space.
     // One press, one cycle: a held key does not repeat, as Space on a button does not.
@@ -207,6 +214,39 @@ void TForm1::startAs(const ConsoleOptions& options) {
     setUp(options.setup);
     if (options.calcul) Button2->click();
     if (options.autoAdaptation) switchAutoAdaptationOn();
+    if (options.lesson) lessons_->follow(*options.lesson, options.lessonStep);
+}
+
+void TForm1::setUpAsLesson(const LessonState& state) {
+    const TeachingView view = state.view.over(TeachingView{});
+    setTeachingView(view);
+    emit teachingViewSetByLesson(view);
+    ConsoleSetup setup = state.setup;
+    const Scene start;
+    setup.target = setup.target.value_or(0.0);
+    setup.jammer = setup.jammer.value_or(0.0);
+    setup.snrDb = setup.snrDb.value_or(start.snrDb);
+    setup.inrDb = setup.inrDb.value_or(start.inrDb);
+    setUp(setup);
+    if (state.calculRan) Button2->click();
+    if (iSwitchRocker2->isActive() != state.autoAdaptation) iSwitchRocker2->toggle();
+}
+
+LessonState TForm1::lessonState() const {
+    const Scene start;
+    LessonState state;
+    state.setup.settings = operatorSettings();
+    if (iKnob2->position() != 0.0) state.setup.target = iKnob2->position();
+    if (iKnob1->position() != 0.0) state.setup.jammer = iKnob1->position();
+    if (measurements_->snrBox->value() != start.snrDb)
+        state.setup.snrDb = measurements_->snrBox->value();
+    if (measurements_->inrBox->value() != start.inrDb)
+        state.setup.inrDb = measurements_->inrBox->value();
+    state.view = TeachingChoice::awayFromOriginal(teachingView());
+    state.autoAdaptation = iSwitchRocker2->isActive();
+    // The charts show a cycle: the lesson runs one, so that it opens on the same screen.
+    state.calculRan = cycleScene_.has_value();
+    return state;
 }
 
 void TForm1::calcul() {
@@ -357,21 +397,42 @@ void TForm1::showMeasurementsWindow() {
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (mesures1->isChecked() && !measurements_->isVisible()) showMeasurementsWindow();
+    // A lesson the console started with shows its panel with the window.
+    lessons_->showFollowed();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
-    if (event->isAccepted()) measurements_->hide();
+    if (event->isAccepted()) {
+        measurements_->hide();
+        if (LessonPanel* panel = lessons_->panel()) panel->hide();
+    }
 }
 
 void TForm1::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     keepMeasurementsBeside();
+    if (lessons_ != nullptr) lessons_->keepPanelBeside();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     keepMeasurementsBeside();
+    if (lessons_ != nullptr) lessons_->keepPanelBeside();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.constFirst().isLocalFile()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile()) return;
+    event->acceptProposedAction();
+    // Opened once the drop is over: a refusal's box would otherwise hold the source's drag.
+    const QString file = urls.constFirst().toLocalFile();
+    QTimer::singleShot(0, this, [this, file] { lessons_->open(file); });
 }
 
 void TForm1::keepMeasurementsBeside() {

@@ -15,6 +15,7 @@
 
 class BeamformingEngine;
 class GuideWindow;
+class LessonSession;
 class LedMatrixLampAdapter;
 class QTimer;
 class TDeviceSelector;
@@ -75,6 +76,14 @@ public:
     // How a lesson starts the console from its command line: setUp, then one "calcul" through
     // the button (--calcul), then the switch (--auto).
     void startAs(const ConsoleOptions& options);
+    // A lesson's state through the controls, as startAs does: the display menu from the original
+    // view with the lesson's items over it, the controls set with what it does not name at the
+    // design's start values, a "calcul" when one has run by then, and the switch as it says.
+    void setUpAsLesson(const LessonState& state);
+    // The controls as a lesson would set them: what stands away from the design's start values.
+    LessonState lessonState() const;
+    // The lesson the console follows, and the File menu's lesson items.
+    LessonSession& lessons() { return *lessons_; }
 
     // What the window shows beside its design: the checked items of the display menu
     // ("Affichage"), where alone it lives, as the operator's settings live in the controls.
@@ -119,11 +128,16 @@ protected:
     // it; closing the main window takes it away without unchecking its item.
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A lesson file dropped on the window opens as "Ouvrir une leçon…" opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 signals:
     // The operator changed the display menu (setTeachingView does not emit it): one item, or
     // the whole of it with "Vue d'origine" (originalView).
     void teachingViewChosen(const TeachingView& view, bool originalView);
+    // A lesson set the display menu: shown for the lesson, not chosen, so not remembered.
+    void teachingViewSetByLesson(const TeachingView& view);
 
 private:
     // Connects `signal` to `handler` so that whatever the handler throws is shown in the
@@ -168,6 +182,7 @@ private:
     TDeviceSelector* deviceSelector_ = nullptr;
     TMeasurements* measurements_ = nullptr;  // a window of its own, owned as a child
     GuideWindow* guide_ = nullptr;           // likewise, once asked for
+    LessonSession* lessons_ = nullptr;       // owned as a child
     // Whether the measurements window follows the main window: until the operator moves it.
     bool measurementsDocked_ = true;
     QPoint measurementsPlace_;  // where it was last laid

@@ -38,9 +38,10 @@ std::string refused(std::string_view what) {
 
 std::string consoleUsageText() {
     return std::string(
-               "Usage: beamformer [options]\n"
+               "Usage: beamformer [options] [FILE.lesson]\n"
                "Shows the beamforming console, its controls set as the options say: a lesson\n"
-               "can start from a desktop shortcut or a script line.\n"
+               "can start from a desktop shortcut or a script line. A file named alone is a\n"
+               "lesson file, opened as --lesson opens it.\n"
                "\n"
                "  --zoom fit          the whole console as large as its screen shows it whole\n"
                "  --zoom F            the whole console F times larger, F from 1 to 3 (1.5, 2)\n"
@@ -85,6 +86,7 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
     // Where the set-up options stand, to lay them over a lesson's set-up once it is read.
     std::vector<std::size_t> setupAt;
     std::optional<bool> calcul, autoAdaptation;
+    std::optional<std::string> bareLesson;
     int kept = 1;
     for (int i = 1; i < argc;) {
         const std::string_view arg = argv[i];
@@ -184,6 +186,20 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
             i += 2;
             continue;
         }
+        // A bare argument is a lesson file, as a file manager passes it: a file whatever its
+        // name, never a built-in lesson.
+        if (!arg.empty() && arg[0] != '-') {
+            if (bareLesson) {
+                options.error = refused("one lesson at a time: '" + *bareLesson + "' and '" +
+                                        std::string(arg) + "'");
+                return options;
+            }
+            const bool fileLike = arg.find('/') != std::string_view::npos ||
+                                  (arg.size() >= 7 && arg.substr(arg.size() - 7) == ".lesson");
+            bareLesson = fileLike ? std::string(arg) : "./" + std::string(arg);
+            ++i;
+            continue;
+        }
         // The rest is Qt's, kept in order with its values; Qt would take a value even when it
         // looks like an option.
         const QtArgument qts = qtArgument(arg);
@@ -200,6 +216,12 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
         }
         argv[kept++] = argv[i++];
     }
+    if (bareLesson && lessonOptions.lesson) {
+        options.error = refused("one lesson at a time: '" + *lessonOptions.lesson + "' and '" +
+                                *bareLesson + "'");
+        return options;
+    }
+    if (bareLesson) lessonOptions.lesson = bareLesson;
     if (lessonOptions.lesson || lessonOptions.step) {
         LessonStart start = startLesson(lessonOptions);
         if (!start.error.empty()) {
@@ -211,6 +233,7 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
         options.calcul = calcul.value_or(start.state.calculRan);
         options.autoAdaptation = autoAdaptation.value_or(start.state.autoAdaptation);
         options.lesson = std::move(start.lesson);
+        options.lessonStep = lessonOptions.step.value_or(0);
     } else {
         options.calcul = calcul.value_or(false);
         options.autoAdaptation = autoAdaptation.value_or(false);

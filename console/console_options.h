@@ -28,6 +28,7 @@ struct ConsoleOptions {
     // --lesson NAME|FILE [--step N]: the lesson the console starts from, read whole; the options
     // below are its state at the step with the command line's laid over it.
     std::optional<Lesson> lesson;
+    int lessonStep = 0;  // --step N, 0 for the opening
     // The controls as a lesson starts them: the tool's options, read by the same parser.
     ConsoleSetup setup;
     // --markers, --degrees, --selection: what the console shows beside its design, over what it

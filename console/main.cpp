@@ -119,6 +119,11 @@ int main(int argc, char** argv) {
                     std::cerr << "beamformer: " << *failure << '\n';
             });
 
+        // What a lesson opened from the menu shows is its own: not remembered, but the view the
+        // operator's next choice starts from.
+        QObject::connect(&Form1, &TForm1::teachingViewSetByLesson, &Form1,
+                         [&shown](const TeachingView& view) { shown = view; });
+
         Form1.startAs(options);
 
         QuitAfterFirstPaint firstPaint;

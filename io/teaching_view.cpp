@@ -50,6 +50,15 @@ TeachingChoice TeachingChoice::laidOver(TeachingChoice choice) const {
     return choice;
 }
 
+TeachingChoice TeachingChoice::awayFromOriginal(const TeachingView& view) {
+    const TeachingView original;
+    TeachingChoice choice;
+    for (const TeachingSwitch& item : kSwitches)
+        if (view.*item.shown != original.*item.shown) choice.*item.chosen = view.*item.shown;
+    if (view.selection != original.selection) choice.selection = view.selection;
+    return choice;
+}
+
 TeachingView rememberedAfterChoice(TeachingView remembered, const TeachingView& before,
                                    const TeachingView& after, bool originalView) {
     if (originalView) return TeachingView{};

@@ -40,6 +40,8 @@ struct TeachingChoice {
     TeachingView over(TeachingView view) const;
     // Laid over another choice (a lesson's under a command line's): what this one names wins.
     TeachingChoice laidOver(TeachingChoice choice) const;
+    // The choice that turns the design's view into `view`: every item `view` shows otherwise.
+    static TeachingChoice awayFromOriginal(const TeachingView& view);
     // Whether it names an item only pictures of the console can show (every switch: the charts'
     // items and the measurements window).
     bool chartItemsChosen() const;

@@ -172,7 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--calculate"}, "unknown option '--calculate'"},
         RefusedCase{{"--platform=offscreen"}, "'--platform=offscreen'"},
         RefusedCase{{"---reverse"}, "'---reverse'"}, RefusedCase{{"-"}, "'-'"},
-        RefusedCase{{"lesson.txt"}, "'lesson.txt'"},
+        // A bare argument is a lesson file, as a file manager passes it; never a built-in lesson.
+        RefusedCase{{"lesson.txt"}, "./lesson.txt: No such file or directory"},
+        RefusedCase{{"fft-beams"}, "./fft-beams: No such file or directory"},
+        RefusedCase{{"a.lesson", "b.lesson"}, "one lesson at a time: 'a.lesson' and 'b.lesson'"},
+        RefusedCase{{"a.lesson", "--lesson", "fft-beams"},
+                    "one lesson at a time: 'fft-beams' and 'a.lesson'"},
         RefusedCase{{"-qwindowgeometry=800x600"}, "'-qwindowgeometry=800x600'"},
         // Qt's, with the value missing.
         RefusedCase{{"-platform"}, "-platform needs a value"},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/console_options.h"
+#include "console/lesson_session.h"
 #include "engine/beam_choice.h"
 #include "engine/beamforming_engine.h"
 #include "engine/sector_selection.h"
@@ -111,6 +112,10 @@ TEST_F(LessonStartTest, ALessonsStepSetsTheControlsAsItsOptionsWould) {
     EXPECT_TRUE(form.CheckBox1->isChecked());
     EXPECT_EQ(bar(5)->value(), -50);
     EXPECT_FALSE(form.iSwitchRocker2->isActive());
+    // The console follows the lesson from that step on.
+    ASSERT_NE(form.lessons().lesson(), nullptr);
+    EXPECT_EQ(form.lessons().step(), 1);
+    EXPECT_TRUE(form.etapeprecedente1->isEnabled());
 }
 
 // Started at a step, the console is where walking the lesson leaves it: step 1's calcul drawn
@@ -191,6 +196,19 @@ TEST(LessonOptions, StartFromTheOriginalViewNotTheRememberedOne) {
     TeachingView withoutLesson = remembered;
     withoutLesson.markers = true;
     EXPECT_EQ(optionsOf({"--markers"}).startingView(remembered), withoutLesson);
+}
+
+// A file manager passes the file alone: it opens as --lesson opens it, at the step asked.
+TEST(LessonOptions, ABareFileIsTheLesson) {
+    const LessonFile lesson(kLesson);
+    const ConsoleOptions bare = optionsOf({lesson.file, "--step", "2"});
+    const ConsoleOptions named = optionsOf({"--lesson", lesson.file, "--step", "2"});
+    ASSERT_EQ(bare.error, "");
+    ASSERT_TRUE(bare.lesson);
+    EXPECT_EQ(*bare.lesson, *named.lesson);
+    EXPECT_EQ(bare.lessonStep, 2);
+    EXPECT_EQ(bare.setup, named.setup);
+    EXPECT_EQ(bare.autoAdaptation, named.autoAdaptation);
 }
 
 // One parser, one message: what the tool says of a bad value, the console says too.

@@ -1,0 +1,59 @@
+#include "console/lesson_panel.h"
+
+#include <QScreen>
+#include <algorithm>
+
+#include "console/console_translations.h"
+
+namespace {
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The words in the console's language, when the lesson has them.
+const LessonWords& wordsShown(const LessonSection& section) {
+    const bool english = installedConsoleLanguage() == ConsoleOptions::Language::English;
+    const bool given = !section.english.title.empty() || !section.english.text.empty();
+    return english && given ? section.english : section.french;
+}
+
+}  // namespace
+
+LessonPanel::LessonPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setupUi(this);
+    // Shown beside the main window without taking the keyboard from the control in use.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    connect(previousButton, &QPushButton::clicked, this, &LessonPanel::previousAsked);
+    connect(nextButton, &QPushButton::clicked, this, &LessonPanel::nextAsked);
+}
+
+void LessonPanel::showStep(const Lesson& lesson, int step) {
+    const int steps = static_cast<int>(lesson.steps.size());
+    step = std::clamp(step, 0, steps);
+    const LessonSection& section =
+        step == 0 ? lesson.opening : lesson.steps[static_cast<std::size_t>(step - 1)];
+    const LessonWords& opening = wordsShown(lesson.opening);
+    const LessonWords& words = wordsShown(section);
+    setWindowTitle(opening.title.empty() ? tr("Leçon") : fromUtf8(opening.title));
+    titleLabel->setText(fromUtf8(words.title));
+    titleLabel->setVisible(!words.title.empty());
+    // Plain text: a lesson's words are never markup; its paragraphs are parted by blank lines.
+    textView->setPlainText(fromUtf8(words.text));
+    stepLabel->setText(tr("étape %1 / %2").arg(step).arg(steps));
+    previousButton->setEnabled(step > 0);
+    nextButton->setEnabled(step < steps);
+}
+
+void LessonPanel::placeBeside(const QWidget& main, const QWidget* above) {
+    const QRect frame = main.frameGeometry();
+    QPoint place(frame.right() + 1, frame.top());
+    if (above != nullptr && above->isVisible()) place.setY(above->frameGeometry().bottom() + 1);
+    if (QScreen* where = main.screen()) {
+        const QRect area = where->availableGeometry();
+        const QSize size = frameGeometry().size();
+        place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width())));
+        place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height())));
+    }
+    move(place);
+}

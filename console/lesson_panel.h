@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+#include "io/lesson.h"
+#include "ui_LessonPanel.h"
+
+// The steps of the lesson the console follows, in a window of its own beside the main window:
+// the section's title and text, "Précédent", "étape k / n" and "Suivant". It shows and asks;
+// what a step sets is applied by whoever follows the lesson.
+class LessonPanel : public QWidget, public Ui::LessonPanel {
+    Q_OBJECT
+
+public:
+    explicit LessonPanel(QWidget* parent = nullptr);
+
+    // Shows section `step` of `lesson` (0, the opening, to the number of steps), in the console's
+    // language where the lesson gives it, else in French.
+    void showStep(const Lesson& lesson, int step);
+
+    // Lays the panel against the right side of `main`, under `above` where that is shown
+    // beside it, and within the screen.
+    void placeBeside(const QWidget& main, const QWidget* above);
+
+signals:
+    void previousAsked();
+    void nextAsked();
+};
