@@ -27,5 +27,6 @@ grep -qx "Icon=$id" "$entry" || { echo "FAIL: $entry does not show the icon $id"
 grep -q "<id>$id</id>" "$metainfo" || { echo "FAIL: $metainfo is not $id"; status=1; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     { echo "FAIL: $metainfo does not launch $id.desktop"; status=1; }
-grep -qx "Exec=beamformer" "$entry" || { echo "FAIL: $entry does not start beamformer"; status=1; }
+# A file manager passes the lesson file it opens as the one argument.
+grep -qx "Exec=beamformer %f" "$entry" || { echo "FAIL: $entry does not start beamformer with a file"; status=1; }
 exit $status
