@@ -103,6 +103,9 @@ TForm1::TForm1(QWidget* parent)
     });
     wire(vuedorigine1, &QAction::triggered, &TForm1::vuedorigine);
     lessons_ = new LessonSession(*this);
+    // The step panel stands under the measurements window: it follows as that one grows.
+    connect(measurements_, &TMeasurements::resized, lessons_, &LessonSession::keepPanelBeside);
+    connect(measurements_, &TMeasurements::moved, lessons_, &LessonSession::keepPanelBeside);
     setAcceptDrops(true);
     // Return presses a focused button on the desktop the design comes from, as Space does;
     // outside a dialog Qt's buttons take only Space.

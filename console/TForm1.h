@@ -51,6 +51,9 @@ public:
 
     // The measurements window, made with the main window, shown by "Affichage → Mesures".
     TMeasurements* measurementsWindow() const { return measurements_; }
+    // Whether it stands beside the main window, where it was laid, rather than where the
+    // operator moved it.
+    bool measurementsBeside() const { return measurementsDocked_; }
     // The guide's window, once Help → "Guide" has made it.
     GuideWindow* guideWindow() const { return guide_; }
     // The scene the knobs, the window check box and the measurements' boxes describe now.

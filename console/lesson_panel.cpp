@@ -1,5 +1,6 @@
 #include "console/lesson_panel.h"
 
+#include <QMoveEvent>
 #include <QScreen>
 #include <algorithm>
 
@@ -46,14 +47,34 @@ void LessonPanel::showStep(const Lesson& lesson, int step) {
 }
 
 void LessonPanel::placeBeside(const QWidget& main, const QWidget* above) {
+    if (!beside_) return;
     const QRect frame = main.frameGeometry();
     QPoint place(frame.right() + 1, frame.top());
-    if (above != nullptr && above->isVisible()) place.setY(above->frameGeometry().bottom() + 1);
-    if (QScreen* where = main.screen()) {
-        const QRect area = where->availableGeometry();
+    const QScreen* where = main.screen();
+    const QRect area = where != nullptr ? where->availableGeometry() : QRect();
+    if (above != nullptr && above->isVisible()) {
+        // Under the measurements window, as tall as the room there allows; else to its right;
+        // else under it all the same, the screen's edge pushing it up over it.
+        const QRect over = above->frameGeometry();
+        const int decoration = frameGeometry().height() - height();
+        const int room = area.isValid() ? area.bottom() - over.bottom() - decoration : height();
+        place = {over.left(), over.bottom() + 1};
+        if (room >= minimumHeight()) {
+            if (room < height()) resize(width(), room);
+        } else if (area.isValid() && over.right() + frameGeometry().width() <= area.right()) {
+            place = {over.right() + 1, over.top()};
+        }
+    }
+    if (area.isValid()) {
         const QSize size = frameGeometry().size();
         place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width())));
         place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height())));
     }
+    placed_ = place;
     move(place);
+}
+
+void LessonPanel::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible() && pos() != placed_) beside_ = false;
 }

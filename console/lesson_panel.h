@@ -18,11 +18,18 @@ public:
     // language where the lesson gives it, else in French.
     void showStep(const Lesson& lesson, int step);
 
-    // Lays the panel against the right side of `main`, under `above` where that is shown
-    // beside it, and within the screen.
+    // Lays the panel against the right side of `main`, under `above` where that is shown, and
+    // within the screen; once the operator has moved the panel, it stays where they put it.
     void placeBeside(const QWidget& main, const QWidget* above);
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
 
 signals:
     void previousAsked();
     void nextAsked();
+
+private:
+    bool beside_ = true;  // until the operator moves it
+    QPoint placed_;       // where it was last laid
 };

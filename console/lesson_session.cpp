@@ -123,14 +123,17 @@ void LessonSession::showFollowed() {
     panel_->showStep(*lesson_, step_);
     if (!panel_->isVisible()) {
         panel_->ensurePolished();
-        if (form_.isVisible()) panel_->placeBeside(form_, form_.measurementsWindow());
+        if (form_.isVisible()) panel_->placeBeside(form_, measurementsAbove());
         if (form_.isVisible()) panel_->show();
     }
 }
 
 void LessonSession::keepPanelBeside() {
-    if (panel_ != nullptr && panel_->isVisible())
-        panel_->placeBeside(form_, form_.measurementsWindow());
+    if (panel_ != nullptr && panel_->isVisible()) panel_->placeBeside(form_, measurementsAbove());
+}
+
+const QWidget* LessonSession::measurementsAbove() const {
+    return form_.measurementsBeside() ? form_.measurementsWindow() : nullptr;
 }
 
 bool LessonSession::save(const QString& path) {

@@ -57,6 +57,8 @@ private:
     void fillRecentMenu();
     void fillBuiltinMenu();
     QString lastFolder() const;
+    // The measurements window while it stands beside the main window: the panel goes under it.
+    const QWidget* measurementsAbove() const;
 
     TForm1& form_;
     std::optional<Lesson> lesson_;
