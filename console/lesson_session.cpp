@@ -67,6 +67,10 @@ bool LessonSession::open(const QString& nameOrFile) {
                 "changé.")
                  .arg(printableText(QFileInfo(nameOrFile).fileName())),
              printableText(fromUtf8(reading.error)));
+        // A recent file that is gone leaves the list; one that no longer reads stays, to be
+        // mended and opened again.
+        const QString path = QFileInfo(nameOrFile).absoluteFilePath();
+        if (!QFileInfo::exists(path) && recentFiles().contains(path)) forgetRecent(path);
         return false;
     }
     lesson_ = *reading.lesson;
@@ -198,6 +202,15 @@ void LessonSession::rememberRecent(const QString& path) {
     while (recent.size() > kMostRecent)
         recent.removeLast();
     // A list that cannot be kept costs the menu its entries, not the lesson: nothing to say.
+    const std::unique_ptr<QSettings> settings = consoleSettings();
+    settings->setValue(QLatin1String(kRecentKey), recent);
+    settings->sync();
+    fillRecentMenu();
+}
+
+void LessonSession::forgetRecent(const QString& path) {
+    QStringList recent = recentFiles();
+    recent.removeAll(path);
     const std::unique_ptr<QSettings> settings = consoleSettings();
     settings->setValue(QLatin1String(kRecentKey), recent);
     settings->sync();

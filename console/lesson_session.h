@@ -54,6 +54,7 @@ public slots:
 
 private:
     void rememberRecent(const QString& path);
+    void forgetRecent(const QString& path);
     void fillRecentMenu();
     void fillBuiltinMenu();
     QString lastFolder() const;

@@ -249,6 +249,9 @@ TEST_F(DisplayMenu, NearestSelectionServesTheTargetWithItsNearestBeam) {
 TEST_F(DisplayMenu, OriginalViewGivesTheDesignBack) {
     form.iKnob2->setPosition(30.0);
     form.iKnob1->setPosition(35.0);
+    // Twice: the first cycle's scales are fitted before the charts have laid out any label, and
+    // come out wider than every later cycle's; the second shows what the design shows from then on.
+    calculAndWait();
     calculAndWait();
     const QImage before = clientArea();
     choose(form.reperescibleetbrouilleur1);
@@ -264,7 +267,7 @@ TEST_F(DisplayMenu, OriginalViewGivesTheDesignBack) {
     choose(form.vuedorigine1);
     EXPECT_EQ(form.teachingView(), TeachingView{});
     EXPECT_EQ(form.engine().selected, (BeamWindow{5, 7, 6}));
-    QTRY_COMPARE(clientArea(), before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clientArea() == before; }, 5000));
 }
 
 // "Courbes complètes" draws at once every bin the last cycle computed, with the floor; what is
@@ -335,7 +338,8 @@ TEST_F(DisplayMenu, PolarDiagramIsRoundUntilSwitchedOff) {
         return std::pair{chart->mapToPosition({1, 0}).x() - origin.x(),
                          origin.y() - chart->mapToPosition({0, 1}).y()};
     };
-    QTRY_VERIFY(std::abs(unitLengths().first / unitLengths().second - 1.0) < 0.01);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return std::abs(unitLengths().first / unitLengths().second - 1.0) < 0.01; }, 5000));
     EXPECT_EQ(polar.xAxisMin(), 0.0);
     EXPECT_EQ(polar.yAxisMin(), 0.0);
     // Every drawn point stays in view.
@@ -345,8 +349,10 @@ TEST_F(DisplayMenu, PolarDiagramIsRoundUntilSwitchedOff) {
     }
     choose(form.diagrammepolairegradue1);
     EXPECT_FALSE(polar.hasPolarGrid());
-    QTRY_COMPARE(polar.xAxisMax(), designXMax);
-    QTRY_COMPARE(polar.yAxisMax(), designYMax);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return polar.xAxisMax() == designXMax; }, 5000));
+    EXPECT_EQ(polar.xAxisMax(), designXMax);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return polar.yAxisMax() == designYMax; }, 5000));
+    EXPECT_EQ(polar.yAxisMax(), designYMax);
 }
 
 }  // namespace

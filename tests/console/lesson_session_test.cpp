@@ -231,7 +231,7 @@ TEST_F(LessonSessionTest, StepsAreWalkedByThePanelAndByTheKeys) {
     ASSERT_TRUE(form.lessons().open(qs(folder.path / "steps.lesson")));
     LessonPanel* panel = form.lessons().panel();
     ASSERT_NE(panel, nullptr);
-    QTRY_VERIFY(panel->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 5000));
     EXPECT_EQ(panel->windowTitle(), QStringLiteral("Deux étapes"));
     EXPECT_EQ(panel->stepLabel->text(), QStringLiteral("étape 0 / 2"));
     EXPECT_FALSE(panel->previousButton->isEnabled());
@@ -308,6 +308,14 @@ TEST_F(LessonSessionTest, RecentFilesComeFirstOnceEach) {
     EXPECT_EQ(form.lessons().recentFiles().count(first), 1);
     items[1]->trigger();
     EXPECT_EQ(form.lessons().recentFiles().value(0), second);
+
+    // Gone from its folder, it is said so once and leaves the list.
+    std::filesystem::remove(folder.path / "second.lesson");
+    BoxWatch box(form);
+    form.leconsrecentes1->actions().value(0)->trigger();
+    EXPECT_EQ(box.name, QStringLiteral("refusedLessonBox"));
+    EXPECT_FALSE(form.lessons().recentFiles().contains(second));
+    EXPECT_EQ(form.lessons().recentFiles().value(0), first);
 }
 
 // A file dropped on the window opens as the menu opens it; a refused one leaves it as it was.
@@ -323,7 +331,8 @@ TEST_F(LessonSessionTest, ADroppedLessonOpens) {
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&form, &drop);
-    QTRY_COMPARE(form.iKnob1->position(), 45.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.iKnob1->position() == 45.0; }, 5000));
+    EXPECT_EQ(form.iKnob1->position(), 45.0);
     ASSERT_NE(form.lessons().lesson(), nullptr);
 
     // Two files at once are not one lesson: the drop is not taken.
@@ -352,9 +361,8 @@ TEST_F(LessonSessionTest, SavingThroughTheDialogAndFailingLoudly) {
         QTest::keyClick(name, Qt::Key_Return);
     });
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    // The dialog gave the lesson its suffix.
-    QTRY_COMPARE(contentsOf(folder.path / "named.lesson"),
-                 std::string("format = 1\ntarget = 20\n"));
+    // The dialog, answered inside the key's handling, gave the lesson its suffix.
+    EXPECT_EQ(contentsOf(folder.path / "named.lesson"), std::string("format = 1\ntarget = 20\n"));
 
     BoxWatch box(form);
     EXPECT_FALSE(form.lessons().save(qs(folder.path / "no-such-folder" / "x.lesson")));

@@ -20,7 +20,7 @@ protected:
     TMeasurements& window() { return *form.measurementsWindow(); }
     void openWindow() {
         chooseDisplayItem(form.mesures1);
-        QTRY_VERIFY(window().isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window().isVisible(); }, 5000));
     }
     // The target at 30 degrees, on beam 9's peak, and the jammer at 35, between beams 10 and 11.
     void placeTargetAndJammer() {
@@ -60,7 +60,9 @@ TEST_F(MeasurementsWindow, OpensBesideTheMainWindowWithTheSceneStartValues) {
 
     // It follows the main window as the window manager moves it, until the operator moves it.
     form.move(form.pos() + QPoint(0, 20));
-    QTRY_COMPARE(window().frameGeometry().top(), form.frameGeometry().top());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window().frameGeometry().top() == form.frameGeometry().top(); }, 5000));
+    EXPECT_EQ(window().frameGeometry().top(), form.frameGeometry().top());
     window().move(5, 5);
     form.move(form.pos() + QPoint(0, 20));
     QCoreApplication::processEvents();

@@ -44,10 +44,10 @@ void FormTest::chooseDisplayItem(QAction* item) {
     QMenuBar* bar = form.menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {},
                       bar->actionGeometry(form.Affichage1->menuAction()).center());
-    QTRY_VERIFY(form.Affichage1->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Affichage1->isVisible(); }, 5000));
     QTest::mouseClick(form.Affichage1, Qt::LeftButton, {},
                       form.Affichage1->actionGeometry(item).center());
-    QTRY_VERIFY(!form.Affichage1->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Affichage1->isVisible(); }, 5000));
 }
 
 void FormTest::waitForCharts() {
