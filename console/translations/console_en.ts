@@ -149,6 +149,34 @@
     </message>
 </context>
 <context>
+    <name>GuideWindow</name>
+    <message>
+        <location filename="../guide_window.cpp" line="31"/>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <location filename="../guide_window.cpp" line="35"/>
+        <source>Retour</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../guide_window.cpp" line="36"/>
+        <source>Revenir à l&apos;endroit précédent du guide (Alt+Gauche)</source>
+        <translation>Back to the previous place in the guide (Alt+Left)</translation>
+    </message>
+    <message>
+        <location filename="../guide_window.cpp" line="40"/>
+        <source>Sommaire</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <location filename="../guide_window.cpp" line="41"/>
+        <source>Revenir au début du guide (Alt+Haut)</source>
+        <translation>Back to the top of the guide (Alt+Up)</translation>
+    </message>
+</context>
+<context>
     <name>KnobChoiceTips</name>
     <message>
         <location filename="../knob_choice_tips.cpp" line="28"/>
