@@ -485,7 +485,12 @@ void TForm1::Elabfaisc() {
 }
 
 void TForm1::guide() {
-    if (guide_ == nullptr) guide_ = new GuideWindow(this);
+    if (guide_ == nullptr) {
+        guide_ = new GuideWindow(this);
+        // A lesson the guide speaks of opens in the console, as from the File menu.
+        connect(guide_, &GuideWindow::lessonAsked, lessons_,
+                [this](const QString& name) { lessons_->open(name); });
+    }
     guide_->show();
     guide_->raise();
     guide_->activateWindow();

@@ -220,6 +220,81 @@
     </message>
 </context>
 <context>
+    <name>LessonPanel</name>
+    <message>
+        <location filename="../LessonPanel.ui" line="12"/>
+        <location filename="../lesson_panel.cpp" line="39"/>
+        <source>Leçon</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <location filename="../LessonPanel.ui" line="28"/>
+        <source>Le texte de l&apos;étape : ce que les réglages montrent et ce qu&apos;il faut regarder sur les courbes.</source>
+        <translation>The step&apos;s text: what the settings show and what to look at on the curves.</translation>
+    </message>
+    <message>
+        <location filename="../LessonPanel.ui" line="35"/>
+        <source>Précédent</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <location filename="../LessonPanel.ui" line="36"/>
+        <source>Revient à l&apos;étape d&apos;avant : les commandes reprennent ses réglages (Alt+Gauche).</source>
+        <translation>Goes back to the step before: the controls take its settings again (Alt+Left).</translation>
+    </message>
+    <message>
+        <location filename="../LessonPanel.ui" line="46"/>
+        <source>Suivant</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location filename="../LessonPanel.ui" line="47"/>
+        <source>Passe à l&apos;étape suivante : ses réglages sont appliqués par les commandes de la console, comme si on les tournait (Alt+Droite).</source>
+        <translation>Goes on to the next step: its settings are applied through the console&apos;s controls, as if turned by hand (Alt+Right).</translation>
+    </message>
+    <message>
+        <location filename="../lesson_panel.cpp" line="44"/>
+        <source>étape %1 / %2</source>
+        <translation>step %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSession</name>
+    <message>
+        <location filename="../lesson_session.cpp" line="65"/>
+        <location filename="../lesson_session.cpp" line="165"/>
+        <source>Ouvrir une leçon</source>
+        <translation>Open a lesson</translation>
+    </message>
+    <message>
+        <location filename="../lesson_session.cpp" line="66"/>
+        <source>La leçon « %1 » n&apos;est pas ouverte ; les réglages de la console n&apos;ont pas changé.</source>
+        <translation>The lesson “%1” is not opened; the console&apos;s settings have not changed.</translation>
+    </message>
+    <message>
+        <location filename="../lesson_session.cpp" line="154"/>
+        <location filename="../lesson_session.cpp" line="179"/>
+        <source>Enregistrer la leçon</source>
+        <translation>Save the lesson</translation>
+    </message>
+    <message>
+        <location filename="../lesson_session.cpp" line="155"/>
+        <source>La leçon n&apos;est pas enregistrée dans « %1 ».</source>
+        <translation>The lesson is not saved in “%1”.</translation>
+    </message>
+    <message>
+        <location filename="../lesson_session.cpp" line="171"/>
+        <location filename="../lesson_session.cpp" line="183"/>
+        <source>Leçons (*.lesson)</source>
+        <translation>Lessons (*.lesson)</translation>
+    </message>
+    <message>
+        <location filename="../lesson_session.cpp" line="171"/>
+        <source>Tous les fichiers (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>TDeviceSelector</name>
     <message>
         <location filename="../TDeviceSelector.ui" line="31"/>
@@ -757,6 +832,16 @@
         <translation>&amp;File</translation>
     </message>
     <message>
+        <location filename="../TForm1.ui" line="1371"/>
+        <source>Leçons intégrées</source>
+        <translation>Built-in lessons</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1374"/>
+        <source>Leçons récentes</source>
+        <translation>Recent lessons</translation>
+    </message>
+    <message>
         <location filename="../TForm1.ui" line="1387"/>
         <source>&amp;Affichage</source>
         <translation>&amp;View</translation>
@@ -767,54 +852,114 @@
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1434"/>
+        <location filename="../TForm1.ui" line="1410"/>
+        <source>Ouvrir une leçon…</source>
+        <translation>Open a lesson…</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1411"/>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1414"/>
+        <source>Enregistrer la leçon…</source>
+        <translation>Save the lesson…</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1415"/>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1422"/>
+        <source>Étape précédente</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1423"/>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1428"/>
+        <source>Étape suivante</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1429"/>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1436"/>
         <source>E&amp;xit</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1438"/>
+        <location filename="../TForm1.ui" line="1440"/>
         <source>Repères cible et brouilleur</source>
         <translation>Target and jammer markers</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1442"/>
+        <location filename="../TForm1.ui" line="1444"/>
         <source>Échelle en degrés</source>
         <translation>Scale in degrees</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1446"/>
+        <location filename="../TForm1.ui" line="1448"/>
         <source>Faisceaux : le plus proche de l&apos;angle</source>
         <translation>Beams: the nearest to the angle</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1450"/>
+        <location filename="../TForm1.ui" line="1452"/>
         <source>Courbes complètes</source>
         <translation>Whole curves</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1454"/>
+        <location filename="../TForm1.ui" line="1456"/>
         <source>Diagramme polaire gradué</source>
         <translation>Graduated polar diagram</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1458"/>
+        <location filename="../TForm1.ui" line="1460"/>
         <source>Diagramme adaptatif (MVDR)</source>
         <translation>Adaptive pattern (MVDR)</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1465"/>
+        <location filename="../TForm1.ui" line="1467"/>
         <source>Mesures</source>
         <translation>Measurements</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1471"/>
+        <location filename="../TForm1.ui" line="1473"/>
         <source>Vue d&apos;origine</source>
         <translation>Original view</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1474"/>
+        <location filename="../TForm1.ui" line="1476"/>
         <source>elaboration faisceaux</source>
         <translation>beam elaboration</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1479"/>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1480"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1483"/>
+        <source>Qu&apos;est-ce que c&apos;est ?</source>
+        <translation>What&apos;s this?</translation>
+    </message>
+    <message>
+        <location filename="../TForm1.ui" line="1484"/>
+        <source>Shift+F1</source>
+        <translation>Shift+F1</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 
 #include "console/TMeasurements.h"
 #include "console/console_translations.h"
+#include "console/guide_window.h"
 #include "console/lesson_panel.h"
 #include "console/lesson_session.h"
 #include "tests/support/answer_modal.h"
@@ -290,6 +291,16 @@ TEST_F(LessonSessionTest, TheBuiltInMenuOpensEveryBuiltInLesson) {
         EXPECT_EQ(form.lessons().step(), 0);
         EXPECT_FALSE(item->text().isEmpty());
     }
+}
+
+// A lesson the guide links to opens in the console, as from the built-in menu.
+TEST_F(LessonSessionTest, TheGuidesLessonLinksOpenTheLesson) {
+    form.show();
+    QTest::keyClick(&form, Qt::Key_F1);
+    ASSERT_NE(form.guideWindow(), nullptr);
+    emit form.guideWindow()->lessonAsked(QStringLiteral("hann-window"));
+    ASSERT_NE(form.lessons().lesson(), nullptr);
+    EXPECT_EQ(form.lessons().lesson()->source, "hann-window");
 }
 
 // Opened and saved files come back first in "Leçons récentes", once each.
