@@ -231,7 +231,15 @@ void TForm1::setUpAsLesson(const LessonState& state) {
     setup.snrDb = setup.snrDb.value_or(start.snrDb);
     setup.inrDb = setup.inrDb.value_or(start.inrDb);
     setUp(setup);
-    if (state.calculRan) Button2->click();
+    // A section before any "calcul" shows what the console shows before its first one: nothing.
+    if (state.calculRan) {
+        Button2->click();
+    } else {
+        engine_->forgetLastCycle(cyclePort());
+        cycleScene_.reset();
+        showAdaptivePattern();
+        showMeasurements();
+    }
     if (iSwitchRocker2->isActive() != state.autoAdaptation) iSwitchRocker2->toggle();
 }
 
@@ -247,8 +255,9 @@ LessonState TForm1::lessonState() const {
         state.setup.inrDb = measurements_->inrBox->value();
     state.view = TeachingChoice::awayFromOriginal(teachingView());
     state.autoAdaptation = iSwitchRocker2->isActive();
-    // The charts show a cycle: the lesson runs one, so that it opens on the same screen.
-    state.calculRan = cycleScene_.has_value();
+    // The charts show a "calcul": the lesson runs one, so that it opens on the same screen. A
+    // scan tick cannot be written; auto-adaptation, when on, brings the next one.
+    state.calculRan = engine_->lastCycleManual();
     return state;
 }
 
@@ -372,6 +381,8 @@ void TForm1::showTeachingView() {
     } else if (!view.measurements && measurements_->isVisible()) {
         measurements_->hide();
     }
+    // The step panel goes under the measurements window, or up in its place.
+    if (lessons_ != nullptr) lessons_->keepPanelBeside();
     showKnobChoices();
 }
 

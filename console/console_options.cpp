@@ -224,6 +224,15 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
     if (bareLesson) lessonOptions.lesson = bareLesson;
     if (lessonOptions.lesson || lessonOptions.step) {
         LessonStart start = startLesson(lessonOptions);
+        if (!start.error.empty() && bareLesson) {
+            options.refusedLessonFile = *bareLesson;
+            options.lessonRefusal = start.error;
+            options.calcul = calcul.value_or(false);
+            options.autoAdaptation = autoAdaptation.value_or(false);
+            argc = kept;
+            argv[argc] = nullptr;
+            return options;
+        }
         if (!start.error.empty()) {
             options.error = refused(start.error);
             return options;

@@ -45,6 +45,10 @@ struct ConsoleOptions {
     bool version = false;
     // Set when an argument is refused: one line naming it, and nothing else holds.
     std::string error;
+    // A lesson file given alone (as a file manager passes it) that does not read: the console
+    // starts without it and says why in a box, where a person who double-clicked it looks.
+    std::string refusedLessonFile;
+    std::string lessonRefusal;  // the one line: "FILE:LINE: fault"
 
     // The display menu at start: the command line's choice over what the last run left, or,
     // for a lesson, over the original view, so that the lesson shows what its text speaks of.

@@ -23,6 +23,7 @@ const LessonWords& wordsShown(const LessonSection& section) {
 
 LessonPanel::LessonPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setupUi(this);
+    preferredHeight_ = height();
     // Shown beside the main window without taking the keyboard from the control in use.
     setAttribute(Qt::WA_ShowWithoutActivating);
     connect(previousButton, &QPushButton::clicked, this, &LessonPanel::previousAsked);
@@ -60,10 +61,12 @@ void LessonPanel::placeBeside(const QWidget& main, const QWidget* above) {
         const int room = area.isValid() ? area.bottom() - over.bottom() - decoration : height();
         place = {over.left(), over.bottom() + 1};
         if (room >= minimumHeight()) {
-            if (room < height()) resize(width(), room);
+            resize(width(), std::min(room, preferredHeight_));
         } else if (area.isValid() && over.right() + frameGeometry().width() <= area.right()) {
             place = {over.right() + 1, over.top()};
         }
+    } else if (height() < preferredHeight_) {
+        resize(width(), preferredHeight_);  // shortened under a window now gone
     }
     if (area.isValid()) {
         const QSize size = frameGeometry().size();

@@ -30,6 +30,7 @@ signals:
     void nextAsked();
 
 private:
-    bool beside_ = true;  // until the operator moves it
-    QPoint placed_;       // where it was last laid
+    bool beside_ = true;       // until the operator moves it
+    QPoint placed_;            // where it was last laid
+    int preferredHeight_ = 0;  // the form's; less only where the room under another is less
 };

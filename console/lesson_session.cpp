@@ -62,11 +62,7 @@ LessonSession::LessonSession(TForm1& form) : QObject(&form), form_(form) {
 bool LessonSession::open(const QString& nameOrFile) {
     const LessonReading reading = readLesson(nameOrFile.toStdString());
     if (!reading.lesson) {
-        warn(&form_, QStringLiteral("refusedLessonBox"), tr("Ouvrir une leçon"),
-             tr("La leçon « %1 » n'est pas ouverte ; les réglages de la console n'ont pas "
-                "changé.")
-                 .arg(printableText(QFileInfo(nameOrFile).fileName())),
-             printableText(fromUtf8(reading.error)));
+        refuse(nameOrFile, reading.error);
         // A recent file that is gone leaves the list; one that no longer reads stays, to be
         // mended and opened again.
         const QString path = QFileInfo(nameOrFile).absoluteFilePath();
@@ -81,6 +77,14 @@ bool LessonSession::open(const QString& nameOrFile) {
         rememberRecent(QFileInfo(nameOrFile).absoluteFilePath());
     showFollowed();
     return true;
+}
+
+void LessonSession::refuse(const QString& nameOrFile, const std::string& reason) {
+    warn(&form_, QStringLiteral("refusedLessonBox"), tr("Ouvrir une leçon"),
+         tr("La leçon « %1 » n'est pas ouverte ; les réglages de la console n'ont pas "
+            "changé.")
+             .arg(printableText(QFileInfo(nameOrFile).fileName())),
+         printableText(fromUtf8(reason)));
 }
 
 void LessonSession::follow(const Lesson& lesson, int step) {
@@ -183,7 +187,21 @@ void LessonSession::saveAsked() {
     dialog.setNameFilters({tr("Leçons (*.lesson)")});
     dialog.setDefaultSuffix(QStringLiteral("lesson"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    save(dialog.selectedFiles().constFirst());
+    const QString chosen = dialog.selectedFiles().constFirst();
+    // The set-up alone would take the place of the lesson followed, its words and its steps.
+    if (lesson_ && (!lesson_->steps.empty() || !lesson_->opening.french.text.empty()) &&
+        QFileInfo(chosen) == QFileInfo(fromUtf8(lesson_->source))) {
+        QMessageBox box(QMessageBox::Question, tr("Enregistrer la leçon"),
+                        tr("« %1 » est la leçon suivie : l'enregistrer remplace ses textes et ses "
+                           "étapes par le seul réglage de la console. Remplacer ?")
+                            .arg(printableText(QFileInfo(chosen).fileName())),
+                        QMessageBox::Yes | QMessageBox::No, &form_);
+        box.setObjectName(QStringLiteral("replaceLessonBox"));
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes) return;
+    }
+    save(chosen);
 }
 
 QString LessonSession::lastFolder() const {

@@ -25,6 +25,8 @@ public:
     // that is refused opens nothing: a box names the file, the line and the fault, and the
     // controls stay as they were. Returns whether it opened.
     bool open(const QString& nameOrFile);
+    // Says in a box that `nameOrFile` is not opened and why (`reason`, the lesson's refusal).
+    void refuse(const QString& nameOrFile, const std::string& reason);
     // Follows a lesson the console was started with, at `step`; its options already set the
     // controls (with the command line's own over them), so nothing is applied again.
     void follow(const Lesson& lesson, int step);

@@ -16,6 +16,7 @@
 #include "console/console_scale.h"
 #include "console/console_translations.h"
 #include "console/display_opening.h"
+#include "console/lesson_session.h"
 #include "console/teaching_settings.h"
 #include "console/zoom_to_fit.h"
 #include "instruments/instrument_accessibility.h"
@@ -131,6 +132,14 @@ int main(int argc, char** argv) {
 
         Form1.fitToScreen(options.geometry, settledScaleFactor());
         Form1.show();
+        if (!options.lessonRefusal.empty()) {
+            std::cerr << "beamformer: " << options.lessonRefusal << '\n';
+            // Once the window is up: the box stands over it, not alone.
+            QTimer::singleShot(0, &Form1, [&Form1, &options] {
+                Form1.lessons().refuse(QString::fromStdString(options.refusedLessonFile),
+                                       options.lessonRefusal);
+            });
+        }
         QApplication::exec();
         return 0;
     } catch (...) {

@@ -60,6 +60,11 @@ void BeamformingEngine::resendLastCycle(ChartPort& port) const {
     emitTraces(lastFirst_, lastLast_, port);
 }
 
+void BeamformingEngine::forgetLastCycle(ChartPort& port) {
+    lastCycle_ = LastCycle::None;
+    clearCharts(port);
+}
+
 BeamSet BeamformingEngine::lastCycleBeams() const {
     BeamSet beams;
     if (lastCycle_ == LastCycle::None) return beams;

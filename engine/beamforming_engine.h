@@ -73,6 +73,10 @@ public:
     // scan with interference analysis, the scan's window less its jammer beam otherwise; none
     // before the first cycle.
     BeamSet lastCycleBeams() const;
+    // Whether the charts show a "calcul" (not a scan tick, not nothing).
+    bool lastCycleManual() const { return lastCycle_ == LastCycle::Manual; }
+    // Back to before the first cycle: the charts cleared, nothing left to send again.
+    void forgetLastCycle(ChartPort& port);
 
     // The stages a cycle is made of, in the order the cycles run them.
     void computeElementSignals(bool windowOn);

@@ -120,6 +120,12 @@ void Knob::stepBy(double step, int steps) {
 }
 
 void Knob::keyPressEvent(QKeyEvent* event) {
+    // With Alt, Ctrl or Meta a key is a command of the window (a step back, a menu), not a turn:
+    // where the window has none for it, it must not turn the knob unseen.
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_Up:
         case Qt::Key_Right:

@@ -223,7 +223,7 @@
     <name>LessonPanel</name>
     <message>
         <location filename="../LessonPanel.ui" line="12"/>
-        <location filename="../lesson_panel.cpp" line="39"/>
+        <location filename="../lesson_panel.cpp" line="40"/>
         <source>Leçon</source>
         <translation>Lesson</translation>
     </message>
@@ -239,21 +239,31 @@
     </message>
     <message>
         <location filename="../LessonPanel.ui" line="36"/>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
+        <location filename="../LessonPanel.ui" line="37"/>
         <source>Revient à l&apos;étape d&apos;avant : les commandes reprennent ses réglages (Alt+Gauche).</source>
         <translation>Goes back to the step before: the controls take its settings again (Alt+Left).</translation>
     </message>
     <message>
-        <location filename="../LessonPanel.ui" line="46"/>
+        <location filename="../LessonPanel.ui" line="47"/>
         <source>Suivant</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../LessonPanel.ui" line="47"/>
+        <location filename="../LessonPanel.ui" line="48"/>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
+        <location filename="../LessonPanel.ui" line="49"/>
         <source>Passe à l&apos;étape suivante : ses réglages sont appliqués par les commandes de la console, comme si on les tournait (Alt+Droite).</source>
         <translation>Goes on to the next step: its settings are applied through the console&apos;s controls, as if turned by hand (Alt+Right).</translation>
     </message>
     <message>
-        <location filename="../lesson_panel.cpp" line="44"/>
+        <location filename="../lesson_panel.cpp" line="45"/>
         <source>étape %1 / %2</source>
         <translation>step %1 / %2</translation>
     </message>
@@ -261,37 +271,43 @@
 <context>
     <name>LessonSession</name>
     <message>
-        <location filename="../lesson_session.cpp" line="65"/>
-        <location filename="../lesson_session.cpp" line="165"/>
+        <location filename="../lesson_session.cpp" line="83"/>
+        <location filename="../lesson_session.cpp" line="169"/>
         <source>Ouvrir une leçon</source>
         <translation>Open a lesson</translation>
     </message>
     <message>
-        <location filename="../lesson_session.cpp" line="66"/>
+        <location filename="../lesson_session.cpp" line="84"/>
         <source>La leçon « %1 » n&apos;est pas ouverte ; les réglages de la console n&apos;ont pas changé.</source>
         <translation>The lesson “%1” is not opened; the console&apos;s settings have not changed.</translation>
     </message>
     <message>
-        <location filename="../lesson_session.cpp" line="154"/>
-        <location filename="../lesson_session.cpp" line="179"/>
+        <location filename="../lesson_session.cpp" line="158"/>
+        <location filename="../lesson_session.cpp" line="183"/>
+        <location filename="../lesson_session.cpp" line="194"/>
         <source>Enregistrer la leçon</source>
         <translation>Save the lesson</translation>
     </message>
     <message>
-        <location filename="../lesson_session.cpp" line="155"/>
+        <location filename="../lesson_session.cpp" line="159"/>
         <source>La leçon n&apos;est pas enregistrée dans « %1 ».</source>
         <translation>The lesson is not saved in “%1”.</translation>
     </message>
     <message>
-        <location filename="../lesson_session.cpp" line="171"/>
-        <location filename="../lesson_session.cpp" line="183"/>
+        <location filename="../lesson_session.cpp" line="175"/>
+        <location filename="../lesson_session.cpp" line="187"/>
         <source>Leçons (*.lesson)</source>
         <translation>Lessons (*.lesson)</translation>
     </message>
     <message>
-        <location filename="../lesson_session.cpp" line="171"/>
+        <location filename="../lesson_session.cpp" line="175"/>
         <source>Tous les fichiers (*)</source>
         <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../lesson_session.cpp" line="195"/>
+        <source>« %1 » est la leçon suivie : l&apos;enregistrer remplace ses textes et ses étapes par le seul réglage de la console. Remplacer ?</source>
+        <translation>“%1” is the lesson being followed: saving replaces its texts and steps with the console&apos;s set-up alone. Replace it?</translation>
     </message>
 </context>
 <context>
@@ -352,7 +368,7 @@
     <message>
         <location filename="../TForm1.ui" line="30"/>
         <source>Le niveau en dB de chacun des 16 faisceaux selon la direction : l&apos;axe horizontal va du bin 0 (0°, dans l&apos;axe de l&apos;antenne) au bin 511 (près de 90°), une direction θ se trouvant au bin 512·sin θ. Un niveau de −60 dB ou moins est tracé à −80 dB.</source>
-        <translation>The level in dB of each of the 16 beams by direction: the x axis runs from bin 0 (0°, along the antenna&apos;s axis) to bin 511 (nearly 90°), a direction θ sitting at bin 512·sin θ. A level of −60 dB or less is drawn at −80 dB.</translation>
+        <translation>The level in dB of each of the 16 beams by direction: the x axis runs from bin 0 (0°, broadside, the array&apos;s boresight) to bin 511 (nearly 90°), a direction θ sitting at bin 512·sin θ. A level of −60 dB or less is drawn at −80 dB.</translation>
     </message>
     <message>
         <location filename="../TForm1.ui" line="40"/>
@@ -429,7 +445,7 @@
     <message>
         <location filename="../TForm1.ui" line="129"/>
         <source>Le gisement de la cible, de 0° (dans l&apos;axe de l&apos;antenne) à 90° : son secteur, un des 16 de 5.625°, allume une lampe bleue et choisit les trois faisceaux que le balayage calcule, celui du secteur et les deux suivants (14 à 16 à partir du secteur 14). Les faisceaux, eux, sont réguliers en sin θ : le faisceau g culmine à asin((g − 1)/16).</source>
-        <translation>The target&apos;s bearing, from 0° (along the antenna&apos;s axis) to 90°: its sector, one of 16 of 5.625°, lights a blue lamp and chooses the three beams the scan computes, the sector&apos;s beam and the next two (14 to 16 from sector 14 up). The beams themselves are evenly spaced in sin θ: beam g peaks at asin((g − 1)/16).</translation>
+        <translation>The target&apos;s bearing, from 0° (broadside, the array&apos;s boresight) to 90°: its sector, one of 16 of 5.625°, lights a blue lamp and chooses the three beams the scan computes, the sector&apos;s beam and the next two (14 to 16 from sector 14 up). The beams themselves are evenly spaced in sin θ: beam g peaks at asin((g − 1)/16).</translation>
     </message>
     <message>
         <location filename="../TForm1.ui" line="143"/>
@@ -599,7 +615,7 @@
     <message>
         <location filename="../TForm1.ui" line="333"/>
         <source>Le faisceau résultant en diagramme polaire : chaque direction θ est tracée à l&apos;angle θ de l&apos;axe horizontal (l&apos;axe de l&apos;antenne), à une distance égale à l&apos;amplitude du plus fort des faisceaux, 1 pour 0 dB.</source>
-        <translation>The resultant beam as a polar diagram: each direction θ is drawn at the angle θ from the x axis (the antenna&apos;s axis), at a distance equal to the strongest beam&apos;s amplitude, 1 for 0 dB.</translation>
+        <translation>The resultant beam as a polar diagram: each direction θ is drawn at the angle θ from the x axis (broadside, the array&apos;s boresight), at a distance equal to the strongest beam&apos;s amplitude, 1 for 0 dB.</translation>
     </message>
     <message>
         <location filename="../TForm1.ui" line="350"/>
@@ -882,82 +898,82 @@
         <translation>Alt+Left</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1428"/>
+        <location filename="../TForm1.ui" line="1427"/>
         <source>Étape suivante</source>
         <translation>Next step</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1429"/>
+        <location filename="../TForm1.ui" line="1428"/>
         <source>Alt+Right</source>
         <translation>Alt+Right</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1436"/>
+        <location filename="../TForm1.ui" line="1434"/>
         <source>E&amp;xit</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1440"/>
+        <location filename="../TForm1.ui" line="1438"/>
         <source>Repères cible et brouilleur</source>
         <translation>Target and jammer markers</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1444"/>
+        <location filename="../TForm1.ui" line="1442"/>
         <source>Échelle en degrés</source>
         <translation>Scale in degrees</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1448"/>
+        <location filename="../TForm1.ui" line="1446"/>
         <source>Faisceaux : le plus proche de l&apos;angle</source>
         <translation>Beams: the nearest to the angle</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1452"/>
+        <location filename="../TForm1.ui" line="1450"/>
         <source>Courbes complètes</source>
         <translation>Whole curves</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1456"/>
+        <location filename="../TForm1.ui" line="1454"/>
         <source>Diagramme polaire gradué</source>
         <translation>Graduated polar diagram</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1460"/>
+        <location filename="../TForm1.ui" line="1458"/>
         <source>Diagramme adaptatif (MVDR)</source>
         <translation>Adaptive pattern (MVDR)</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1467"/>
+        <location filename="../TForm1.ui" line="1465"/>
         <source>Mesures</source>
         <translation>Measurements</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1473"/>
+        <location filename="../TForm1.ui" line="1471"/>
         <source>Vue d&apos;origine</source>
         <translation>Original view</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1476"/>
+        <location filename="../TForm1.ui" line="1474"/>
         <source>elaboration faisceaux</source>
         <translation>beam elaboration</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1479"/>
+        <location filename="../TForm1.ui" line="1477"/>
         <source>Guide</source>
         <translation>Guide</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1480"/>
+        <location filename="../TForm1.ui" line="1478"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1483"/>
+        <location filename="../TForm1.ui" line="1481"/>
         <source>Qu&apos;est-ce que c&apos;est ?</source>
         <translation>What&apos;s this?</translation>
     </message>
     <message>
-        <location filename="../TForm1.ui" line="1484"/>
+        <location filename="../TForm1.ui" line="1482"/>
         <source>Shift+F1</source>
         <translation>Shift+F1</translation>
     </message>
@@ -1262,8 +1278,8 @@
     </message>
     <message>
         <location filename="../TMeasurements.ui" line="272"/>
-        <source>Le rapport brouilleur sur bruit à un élément : la puissance du brouilleur reçue par un élément sur celle de son bruit, de −50 à 80 dB. Il entre dans les RSIB en sortie ci-dessus ; les graphiques ne s&apos;en servent pas.</source>
-        <translation>The jammer-to-noise ratio at one element: the jammer&apos;s power received by one element over that element&apos;s noise power, −50 to 80 dB. It goes into the output SINRs above; the charts do not use it.</translation>
+        <source>Le rapport brouilleur sur bruit à un élément : la puissance du brouilleur reçue par un élément sur celle de son bruit, de −50 à 80 dB. Il entre dans les RSIB en sortie ci-dessus et fixe la profondeur du zéro que le diagramme adaptatif (MVDR) creuse vers le brouilleur.</source>
+        <translation>The jammer-to-noise ratio at one element: the jammer&apos;s power received by one element over that element&apos;s noise power, −50 to 80 dB. It goes into the output SINRs above and sets the depth of the null the adaptive pattern (MVDR) digs towards the jammer.</translation>
     </message>
     <message>
         <location filename="../TMeasurements.cpp" line="55"/>

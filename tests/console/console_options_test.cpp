@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -172,9 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--calculate"}, "unknown option '--calculate'"},
         RefusedCase{{"--platform=offscreen"}, "'--platform=offscreen'"},
         RefusedCase{{"---reverse"}, "'---reverse'"}, RefusedCase{{"-"}, "'-'"},
-        // A bare argument is a lesson file, as a file manager passes it; never a built-in lesson.
-        RefusedCase{{"lesson.txt"}, "./lesson.txt: No such file or directory"},
-        RefusedCase{{"fft-beams"}, "./fft-beams: No such file or directory"},
+        // A bare argument is a lesson file, as a file manager passes it: one at a time.
         RefusedCase{{"a.lesson", "b.lesson"}, "one lesson at a time: 'a.lesson' and 'b.lesson'"},
         RefusedCase{{"a.lesson", "--lesson", "fft-beams"},
                     "one lesson at a time: 'fft-beams' and 'a.lesson'"},
@@ -191,6 +190,24 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--selection"}, "--selection needs a value"},
         RefusedCase{{"--markers=true"}, "'true' for --markers"},
         RefusedCase{{"--degrees=of"}, "'of' for --degrees"}));
+
+// A file given alone is a lesson file, never a built-in lesson, as a file manager passes it; one
+// that does not read is not refused on a terminal no one sees: the console starts and says why in
+// a box.
+TEST(ConsoleOptions, ABareFileThatDoesNotReadIsSaidInTheWindow) {
+    for (const auto& [arg, file] :
+         {std::pair{"lesson.txt", "./lesson.txt"}, std::pair{"fft-beams", "./fft-beams"},
+          std::pair{"/no/such.lesson", "/no/such.lesson"}}) {
+        Argv argv({arg, "--target", "20"});
+        const ConsoleOptions o = takeConsoleOptions(argv.argc, argv.pointers.data());
+        EXPECT_EQ(o.error, "") << arg;
+        EXPECT_FALSE(o.lesson) << arg;
+        EXPECT_EQ(o.refusedLessonFile, file);
+        EXPECT_EQ(o.lessonRefusal, std::string(file) + ": No such file or directory");
+        EXPECT_EQ(o.setup.target, 20.0);  // the rest of the line still holds
+        EXPECT_TRUE(argv.left().empty());
+    }
+}
 
 // --help and --version are printed whatever else the line holds, as the tool prints them.
 TEST(ConsoleOptions, HelpIsPrintedWhateverElseTheLineHolds) {

@@ -115,6 +115,7 @@ TEST_P(LessonSaveOpen, AnotherConsoleOpensTheSameSetUp) {
     ASSERT_TRUE(form.lessons().save(file));
 
     TForm1 other;
+    other.show();
     ASSERT_TRUE(other.lessons().open(file));
     EXPECT_EQ(screenOf(other), screenOf(form)) << contentsOf(folder.path / "class.lesson");
     EXPECT_EQ(other.operatorSettings(), form.operatorSettings());
@@ -261,6 +262,66 @@ TEST_F(LessonSessionTest, StepsAreWalkedByThePanelAndByTheKeys) {
     EXPECT_EQ(form.lessons().step(), 0);
     EXPECT_FALSE(form.CheckBox1->isChecked());
     EXPECT_EQ(form.iKnob2->position(), 30.0);
+    // Before the step's "calcul", the charts are as before any: empty, and so saved.
+    EXPECT_EQ(form.iXYPlot1->channel(0).count(), 0);
+    EXPECT_EQ(form.iXYPlot2->channel(0).count(), 0);
+    EXPECT_FALSE(form.lessonState().calculRan);
+
+    // Alt+Left in the guide is the guide's Back, not a step of the lesson.
+    form.lessons().goToStep(2);
+    QTest::keyClick(&form, Qt::Key_F1);
+    ASSERT_NE(form.guideWindow(), nullptr);
+    // The offscreen platform leaves the main window active on a child window's request: the
+    // window a click would activate is made active here.
+    QApplication::setActiveWindow(form.guideWindow());
+    ASSERT_EQ(QApplication::activeWindow(), form.guideWindow());
+    QTest::keyClick(form.guideWindow()->browser(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form.lessons().step(), 2);
+}
+
+// A scan tick is not a "calcul": saved after one, the lesson does not ask for a calcul that
+// would show the 16 beams where the scan showed its three.
+TEST_F(LessonSessionTest, AScanIsNotSavedAsACalcul) {
+    ScratchFolder folder("lesson_scan_saved_");
+    ChartFlushWatch ticked{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
+    flipSwitch();
+    ASSERT_TRUE(ticked.wait(5000));
+    flipSwitch();
+    ASSERT_GT(form.iXYPlot1->channel(0).count(), 0);
+    ASSERT_TRUE(form.lessons().save(qs(folder.path / "scan.lesson")));
+    EXPECT_EQ(contentsOf(folder.path / "scan.lesson"), "format = 1\n");
+    clickCalcul();
+    ASSERT_TRUE(form.lessons().save(qs(folder.path / "calcul.lesson")));
+    EXPECT_EQ(contentsOf(folder.path / "calcul.lesson"), "format = 1\ncalcul = on\n");
+}
+
+// Saving over the lesson followed would leave the set-up alone in its place: asked first, and
+// "No" writes nothing.
+TEST_F(LessonSessionTest, SavingOverTheLessonFollowedAsksFirst) {
+    ScratchFolder folder("lesson_save_over_");
+    std::ofstream(folder.path / "steps.lesson") << kTwoSteps;
+    ASSERT_TRUE(form.lessons().open(qs(folder.path / "steps.lesson")));
+    form.show();
+    QString asked;
+    answerNextModal<QFileDialog>(form, [&](QFileDialog* dialog) {
+        dialog->setDirectory(qs(folder.path));
+        // Qt's own question first (the file exists), then ours.
+        answerNextModal<QMessageBox>(form, [&](QMessageBox* exists) {
+            answerNextModal<QMessageBox>(form, [&](QMessageBox* ours) {
+                asked = ours->objectName();
+                ours->button(QMessageBox::No)->click();
+            });
+            exists->button(QMessageBox::Yes)->click();
+        });
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("steps.lesson"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(asked, QStringLiteral("replaceLessonBox"));
+    EXPECT_EQ(contentsOf(folder.path / "steps.lesson"), std::string(kTwoSteps));
 }
 
 // The lesson's words follow the console's language where the lesson gives them.
@@ -290,6 +351,12 @@ TEST_F(LessonSessionTest, TheBuiltInMenuOpensEveryBuiltInLesson) {
         EXPECT_EQ(QString::fromStdString(form.lessons().lesson()->source), item->data().toString());
         EXPECT_EQ(form.lessons().step(), 0);
         EXPECT_FALSE(item->text().isEmpty());
+        // Set up as the lesson's opening says.
+        const LessonState opening = form.lessons().lesson()->stateAt(0);
+        EXPECT_EQ(form.iKnob2->position(), opening.setup.target.value_or(0.0));
+        EXPECT_EQ(form.iKnob1->position(), opening.setup.jammer.value_or(0.0));
+        EXPECT_EQ(form.operatorSettings(), opening.setup.settings);
+        EXPECT_EQ(form.teachingView(), opening.view.over(TeachingView{}));
     }
 }
 
@@ -301,6 +368,7 @@ TEST_F(LessonSessionTest, TheGuidesLessonLinksOpenTheLesson) {
     emit form.guideWindow()->lessonAsked(QStringLiteral("hann-window"));
     ASSERT_NE(form.lessons().lesson(), nullptr);
     EXPECT_EQ(form.lessons().lesson()->source, "hann-window");
+    EXPECT_EQ(form.iKnob2->position(), form.lessons().lesson()->stateAt(0).setup.target);
 }
 
 // Opened and saved files come back first in "Leçons récentes", once each.
@@ -329,7 +397,7 @@ TEST_F(LessonSessionTest, RecentFilesComeFirstOnceEach) {
     EXPECT_EQ(form.lessons().recentFiles().value(0), first);
 }
 
-// A file dropped on the window opens as the menu opens it; a refused one leaves it as it was.
+// A file dropped on the window opens as the menu opens it; two files at once are not taken.
 TEST_F(LessonSessionTest, ADroppedLessonOpens) {
     ScratchFolder folder("lesson_drop_");
     std::ofstream(folder.path / "dropped.lesson") << "format = 1\njammer = 45\n";
@@ -346,7 +414,7 @@ TEST_F(LessonSessionTest, ADroppedLessonOpens) {
     EXPECT_EQ(form.iKnob1->position(), 45.0);
     ASSERT_NE(form.lessons().lesson(), nullptr);
 
-    // Two files at once are not one lesson: the drop is not taken.
+    // Two files at once are not one lesson: the drop is not even taken.
     QMimeData two;
     two.setUrls({QUrl::fromLocalFile(qs(folder.path / "a.lesson")),
                  QUrl::fromLocalFile(qs(folder.path / "b.lesson"))});

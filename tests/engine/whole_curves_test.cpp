@@ -184,4 +184,25 @@ TEST_P(WholeCurves, ResendingGivesTheLastCycleAtTheDetailNowSet) {
     }
 }
 
+// Forgetting the last cycle (a lesson going back to a step before any "calcul") empties the 18
+// channels and leaves nothing to send again, as before the first cycle.
+TEST(LastCycle, ForgottenLeavesTheChartsAsBeforeTheFirstCycle) {
+    for (const bool scan : {false, true}) {
+        auto engine = std::make_unique<BeamformingEngine>();
+        RecordingPort ignored;
+        scan ? engine->scanCycle({}, ignored) : engine->manualCycle({}, ignored);
+        EXPECT_EQ(engine->lastCycleManual(), !scan);
+        RecordingPort forgotten;
+        engine->forgetLastCycle(forgotten);
+        EXPECT_EQ(forgotten.calls.size(), 18u);
+        EXPECT_TRUE(std::all_of(forgotten.calls.begin(), forgotten.calls.end(),
+                                [](const ChartCall& c) { return c.op == ChartCall::Op::Clear; }));
+        EXPECT_FALSE(engine->lastCycleManual());
+        EXPECT_TRUE(engine->lastCycleBeams().none());
+        RecordingPort resent;
+        engine->resendLastCycle(resent);
+        EXPECT_TRUE(resent.calls.empty());
+    }
+}
+
 }  // namespace

@@ -106,6 +106,22 @@ TEST_F(KnobTest, ArrowStepsLandExactlyOnTheDecimalGrid) {
     EXPECT_EQ(knob.position(), 56.1);
 }
 
+// With Alt, Ctrl or Meta a key belongs to the window (Alt+Left steps a lesson back); where the
+// window does not take it, the knob must not turn unseen.
+TEST_F(KnobTest, ModifiedKeysDoNotTurnIt) {
+    knob.setPosition(30.0);
+    changed.clear();
+    for (const Qt::KeyboardModifier modifier :
+         {Qt::AltModifier, Qt::ControlModifier, Qt::MetaModifier})
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                                  Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End})
+            QTest::keyClick(&knob, key, modifier);
+    EXPECT_EQ(knob.position(), 30.0);
+    EXPECT_EQ(changed.count(), 0);
+    QTest::keyClick(&knob, Qt::Key_Left, Qt::ShiftModifier);  // Shift is no command
+    EXPECT_EQ(knob.position(), 29.9);
+}
+
 TEST_F(KnobTest, ArrowStepFromAnOffGridPositionSnapsToTheGrid) {
     knob.setPosition(5.625);
     QTest::keyClick(&knob, Qt::Key_Up);

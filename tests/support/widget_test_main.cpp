@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     // configuration of their own, not the user's.
     const QTemporaryDir configuration;
     if (configuration.isValid()) qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
+    // And the windows under test keep what they remember (the recent lessons) in this process's
+    // own folder: test mode would give every test program running at once the same one.
+    if (configuration.isValid())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuration.path());
     TestApplication application(argc, argv);
     // Windows closed by one test must not end the application under the tests that follow.
     QApplication::setQuitOnLastWindowClosed(false);
