@@ -226,7 +226,7 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
         LessonStart start = startLesson(lessonOptions);
         if (!start.error.empty() && bareLesson) {
             options.refusedLessonFile = *bareLesson;
-            options.lessonRefusal = start.error;
+            options.lessonRefusal = printable(start.error);
             options.calcul = calcul.value_or(false);
             options.autoAdaptation = autoAdaptation.value_or(false);
             argc = kept;

@@ -48,7 +48,7 @@ struct ConsoleOptions {
     // A lesson file given alone (as a file manager passes it) that does not read: the console
     // starts without it and says why in a box, where a person who double-clicked it looks.
     std::string refusedLessonFile;
-    std::string lessonRefusal;  // the one line: "FILE:LINE: fault"
+    std::string lessonRefusal;  // the one line, quoted to read in order: "FILE:LINE: fault"
 
     // The display menu at start: the command line's choice over what the last run left, or,
     // for a lesson, over the original view, so that the lesson shows what its text speaks of.

@@ -207,6 +207,10 @@ TEST(ConsoleOptions, ABareFileThatDoesNotReadIsSaidInTheWindow) {
         EXPECT_EQ(o.setup.target, 20.0);  // the rest of the line still holds
         EXPECT_TRUE(argv.left().empty());
     }
+    // Said on one line that reads in order, whatever the file's name holds.
+    Argv argv({"evil\x1b[2J.lesson"});
+    const ConsoleOptions o = takeConsoleOptions(argv.argc, argv.pointers.data());
+    EXPECT_EQ(o.lessonRefusal, "evil\\x1b[2J.lesson: No such file or directory");
 }
 
 // --help and --version are printed whatever else the line holds, as the tool prints them.

@@ -84,6 +84,9 @@ void checkConsoleOptions(const std::vector<std::string>& args) {
     }
     check(argc >= 1 && argc <= static_cast<int>(strings.size()));
     check(argv[static_cast<std::size_t>(argc)] == nullptr);
+    // A lesson file given alone that does not read is said in the window, on one line.
+    check(o.lessonRefusal.empty() == o.refusedLessonFile.empty());
+    check(o.lessonRefusal.empty() || (!o.lesson && readsAsOneOrderedLine(o.lessonRefusal)));
     check(!o.zoom || (*o.zoom >= 1.0 && *o.zoom <= 3.0));
     check(!o.geometry.width || *o.geometry.width > 0);
     check(!o.geometry.height || *o.geometry.height > 0);
