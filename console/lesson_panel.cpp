@@ -1,5 +1,6 @@
 #include "console/lesson_panel.h"
 
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QScreen>
 #include <algorithm>
@@ -75,6 +76,17 @@ void LessonPanel::placeBeside(const QWidget& main, const QWidget* above) {
     }
     placed_ = place;
     move(place);
+}
+
+void LessonPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::AltModifier &&
+        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        QPushButton* button = event->key() == Qt::Key_Left ? previousButton : nextButton;
+        if (button->isEnabled()) button->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void LessonPanel::moveEvent(QMoveEvent* event) {

@@ -24,6 +24,9 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    // Alt+Left and Alt+Right, as in the main window's menu. Taken as keys that reach the panel,
+    // not as shortcuts, which a tool window shares with its main window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     void previousAsked();

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 #include <fstream>
 #include <functional>
@@ -276,6 +277,13 @@ TEST_F(LessonSessionTest, StepsAreWalkedByThePanelAndByTheKeys) {
     QApplication::setActiveWindow(form.guideWindow());
     ASSERT_EQ(QApplication::activeWindow(), form.guideWindow());
     QTest::keyClick(form.guideWindow()->browser(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form.lessons().step(), 2);
+    // In the panel, from its text, the same keys as in the main window.
+    QApplication::setActiveWindow(panel);
+    ASSERT_EQ(QApplication::activeWindow(), panel);
+    QTest::keyClick(panel->textView, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form.lessons().step(), 1);
+    QTest::keyClick(panel->textView, Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(form.lessons().step(), 2);
 }
 
