@@ -194,9 +194,7 @@ ConsoleOptions takeConsoleOptions(int& argc, char** argv) {
                                         std::string(arg) + "'");
                 return options;
             }
-            const bool fileLike = arg.find('/') != std::string_view::npos ||
-                                  (arg.size() >= 7 && arg.substr(arg.size() - 7) == ".lesson");
-            bareLesson = fileLike ? std::string(arg) : "./" + std::string(arg);
+            bareLesson = namesLessonFile(arg) ? std::string(arg) : "./" + std::string(arg);
             ++i;
             continue;
         }

@@ -7,20 +7,11 @@
 
 #include "console/console_translations.h"
 
-namespace {
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The words in the console's language, when the lesson has them.
 const LessonWords& wordsShown(const LessonSection& section) {
     const bool english = installedConsoleLanguage() == ConsoleOptions::Language::English;
     const bool given = !section.english.title.empty() || !section.english.text.empty();
     return english && given ? section.english : section.french;
 }
-
-}  // namespace
 
 LessonPanel::LessonPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setupUi(this);
@@ -38,11 +29,11 @@ void LessonPanel::showStep(const Lesson& lesson, int step) {
         step == 0 ? lesson.opening : lesson.steps[static_cast<std::size_t>(step - 1)];
     const LessonWords& opening = wordsShown(lesson.opening);
     const LessonWords& words = wordsShown(section);
-    setWindowTitle(opening.title.empty() ? tr("Leçon") : fromUtf8(opening.title));
-    titleLabel->setText(fromUtf8(words.title));
+    setWindowTitle(opening.title.empty() ? tr("Leçon") : QString::fromStdString(opening.title));
+    titleLabel->setText(QString::fromStdString(words.title));
     titleLabel->setVisible(!words.title.empty());
     // Plain text: a lesson's words are never markup; its paragraphs are parted by blank lines.
-    textView->setPlainText(fromUtf8(words.text));
+    textView->setPlainText(QString::fromStdString(words.text));
     stepLabel->setText(tr("étape %1 / %2").arg(step).arg(steps));
     previousButton->setEnabled(step > 0);
     nextButton->setEnabled(step < steps);

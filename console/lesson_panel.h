@@ -5,6 +5,9 @@
 #include "io/lesson.h"
 #include "ui_LessonPanel.h"
 
+// A section's words in the console's language where the lesson gives them, else in French.
+const LessonWords& wordsShown(const LessonSection& section);
+
 // The steps of the lesson the console follows, in a window of its own beside the main window:
 // the section's title and text, "Précédent", "étape k / n" and "Suivant". It shows and asks;
 // what a step sets is applied by whoever follows the lesson.

@@ -23,17 +23,16 @@ namespace {
 const char* const kRecentKey = "lessons/recent";
 constexpr int kMostRecent = 8;
 
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// Whether readLesson took the name as a file (and so a recent file), not a built-in lesson.
+bool readFromFile(const std::string& nameOrFile) {
+    return namesLessonFile(nameOrFile) || builtinLessonNamed(nameOrFile) == nullptr;
 }
 
-// A lesson's title in the console's language where it gives one, else in French.
-QString titleShown(const Lesson& lesson) {
-    const bool english = installedConsoleLanguage() == ConsoleOptions::Language::English;
-    const std::string& title = english && !lesson.opening.english.title.empty()
-                                   ? lesson.opening.english.title
-                                   : lesson.opening.french.title;
-    return fromUtf8(title);
+// A lesson with something to read or a step to take: a saved set-up has neither.
+bool worded(const Lesson& lesson) {
+    const LessonSection& opening = lesson.opening;
+    return !lesson.steps.empty() || !opening.french.title.empty() || !opening.french.text.empty() ||
+           !opening.english.title.empty() || !opening.english.text.empty();
 }
 
 // A box in the lessons' name; the names and reasons in it are text, never markup.
@@ -72,8 +71,7 @@ bool LessonSession::open(const QString& nameOrFile) {
     lesson_ = *reading.lesson;
     step_ = 0;
     form_.setUpAsLesson(lesson_->stateAt(0));
-    if (!builtinLessonNamed(nameOrFile.toStdString()) || nameOrFile.contains(u'/') ||
-        nameOrFile.endsWith(QStringLiteral(".lesson")))
+    if (readFromFile(nameOrFile.toStdString()))
         rememberRecent(QFileInfo(nameOrFile).absoluteFilePath());
     showFollowed();
     return true;
@@ -84,14 +82,14 @@ void LessonSession::refuse(const QString& nameOrFile, const std::string& reason)
          tr("La leçon « %1 » n'est pas ouverte ; les réglages de la console n'ont pas "
             "changé.")
              .arg(printableText(QFileInfo(nameOrFile).fileName())),
-         printableText(fromUtf8(reason)));
+         printableText(QString::fromStdString(reason)));
 }
 
 void LessonSession::follow(const Lesson& lesson, int step) {
     lesson_ = lesson;
     step_ = std::clamp(step, 0, static_cast<int>(lesson.steps.size()));
-    if (!builtinLessonNamed(lesson.source))
-        rememberRecent(QFileInfo(fromUtf8(lesson.source)).absoluteFilePath());
+    if (readFromFile(lesson.source))
+        rememberRecent(QFileInfo(QString::fromStdString(lesson.source)).absoluteFilePath());
     showFollowed();
 }
 
@@ -114,12 +112,7 @@ void LessonSession::showFollowed() {
     const int steps = lesson_ ? static_cast<int>(lesson_->steps.size()) : 0;
     form_.etapeprecedente1->setEnabled(lesson_ && step_ > 0);
     form_.etapesuivante1->setEnabled(lesson_ && step_ < steps);
-    const bool worded = lesson_ && (steps > 0 || !lesson_->opening.french.title.empty() ||
-                                    !lesson_->opening.french.text.empty() ||
-                                    !lesson_->opening.english.title.empty() ||
-                                    !lesson_->opening.english.text.empty());
-    // A saved set-up has nothing to read and no step to take: no panel for it.
-    if (!worded) {
+    if (!lesson_ || !worded(*lesson_)) {
         if (panel_ != nullptr) panel_->hide();
         return;
     }
@@ -189,8 +182,8 @@ void LessonSession::saveAsked() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString chosen = dialog.selectedFiles().constFirst();
     // The set-up alone would take the place of the lesson followed, its words and its steps.
-    if (lesson_ && (!lesson_->steps.empty() || !lesson_->opening.french.text.empty()) &&
-        QFileInfo(chosen) == QFileInfo(fromUtf8(lesson_->source))) {
+    if (lesson_ && worded(*lesson_) &&
+        QFileInfo(chosen) == QFileInfo(QString::fromStdString(lesson_->source))) {
         QMessageBox box(QMessageBox::Question, tr("Enregistrer la leçon"),
                         tr("« %1 » est la leçon suivie : l'enregistrer remplace ses textes et ses "
                            "étapes par le seul réglage de la console. Remplacer ?")
@@ -217,18 +210,17 @@ void LessonSession::rememberRecent(const QString& path) {
     QStringList recent = recentFiles();
     recent.removeAll(path);
     recent.prepend(path);
-    while (recent.size() > kMostRecent)
-        recent.removeLast();
-    // A list that cannot be kept costs the menu its entries, not the lesson: nothing to say.
-    const std::unique_ptr<QSettings> settings = consoleSettings();
-    settings->setValue(QLatin1String(kRecentKey), recent);
-    settings->sync();
-    fillRecentMenu();
+    storeRecent(recent.mid(0, kMostRecent));
 }
 
 void LessonSession::forgetRecent(const QString& path) {
     QStringList recent = recentFiles();
     recent.removeAll(path);
+    storeRecent(recent);
+}
+
+void LessonSession::storeRecent(const QStringList& recent) {
+    // A list that cannot be kept costs the menu its entries, not the lesson: nothing to say.
     const std::unique_ptr<QSettings> settings = consoleSettings();
     settings->setValue(QLatin1String(kRecentKey), recent);
     settings->sync();
@@ -257,7 +249,9 @@ void LessonSession::fillBuiltinMenu() {
     for (const BuiltinLesson& builtin : builtinLessons()) {
         const QString name = QString::fromLatin1(builtin.name);
         const LessonReading reading = parseLesson(builtin.text, builtin.name);
-        QString title = reading.lesson ? titleShown(*reading.lesson) : QString();
+        QString title = reading.lesson
+                            ? QString::fromStdString(wordsShown(reading.lesson->opening).title)
+                            : QString();
         if (title.isEmpty()) title = name;
         QAction* item = menu->addAction(title.replace(u'&', QStringLiteral("&&")));
         item->setData(name);

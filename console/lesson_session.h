@@ -57,6 +57,7 @@ public slots:
 private:
     void rememberRecent(const QString& path);
     void forgetRecent(const QString& path);
+    void storeRecent(const QStringList& recent);
     void fillRecentMenu();
     void fillBuiltinMenu();
     QString lastFolder() const;

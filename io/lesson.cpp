@@ -394,10 +394,12 @@ LessonReading parseLesson(std::string_view text, const std::string& source) {
     }
 }
 
+bool namesLessonFile(std::string_view nameOrFile) {
+    return nameOrFile.find('/') != std::string_view::npos || nameOrFile.ends_with(".lesson");
+}
+
 LessonReading readLesson(const std::string& nameOrFile) {
-    const bool surelyFile =
-        nameOrFile.find('/') != std::string::npos || nameOrFile.ends_with(".lesson");
-    if (!surelyFile) {
+    if (!namesLessonFile(nameOrFile)) {
         if (const BuiltinLesson* builtin = builtinLessonNamed(nameOrFile))
             return parseLesson(builtin->text, builtin->name);
     }
@@ -409,7 +411,7 @@ LessonReading readLesson(const std::string& nameOrFile) {
         return parseLesson(fileText(nameOrFile), nameOrFile);
     } catch (const Refusal& refusal) {
         std::string line = refusalLine(nameOrFile, refusal);
-        if (!surelyFile && refusal.noSuchFile)
+        if (!namesLessonFile(nameOrFile) && refusal.noSuchFile)
             line += " (and no built-in lesson of that name: " + builtinNames() + ")";
         return {std::nullopt, line};
     }

@@ -103,6 +103,9 @@ LessonReading parseLesson(std::string_view text, const std::string& source);
 // or ending in ".lesson" is always a file. Never throws for bad input.
 LessonReading readLesson(const std::string& nameOrFile);
 
+// Whether a name is always a file, never a built-in lesson: it holds a '/' or ends in ".lesson".
+bool namesLessonFile(std::string_view nameOrFile);
+
 // The lessons compiled into both programs: their names and their whole texts.
 struct BuiltinLesson {
     const char* name;

@@ -31,6 +31,15 @@ QString qs(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
+// Types a name in Qt's own file dialog and presses Return, as the operator does.
+void typeFileName(QFileDialog& dialog, const QString& typed) {
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->clear();
+    QTest::keyClicks(name, typed);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
 // What a refusal's box said, answered as the operator would.
 struct BoxWatch {
     explicit BoxWatch(QObject& scope) {
@@ -321,11 +330,7 @@ TEST_F(LessonSessionTest, SavingOverTheLessonFollowedAsksFirst) {
             });
             exists->button(QMessageBox::Yes)->click();
         });
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->clear();
-        QTest::keyClicks(name, QStringLiteral("steps.lesson"));
-        QTest::keyClick(name, Qt::Key_Return);
+        typeFileName(*dialog, QStringLiteral("steps.lesson"));
     });
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(asked, QStringLiteral("replaceLessonBox"));
@@ -441,11 +446,7 @@ TEST_F(LessonSessionTest, SavingThroughTheDialogAndFailingLoudly) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("saveLessonDialog"));
         dialog->setDirectory(qs(folder.path));
         // Typed as the operator types it, without the suffix.
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->clear();
-        QTest::keyClicks(name, QStringLiteral("named"));
-        QTest::keyClick(name, Qt::Key_Return);
+        typeFileName(*dialog, QStringLiteral("named"));
     });
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     // The dialog, answered inside the key's handling, gave the lesson its suffix.
