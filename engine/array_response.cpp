@@ -1,9 +1,11 @@
 #include "engine/array_response.h"
 
 #include <cmath>
+
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include "engine/constant_tables.h"
 
 double relativeLevelDb(double power, double reference) {
     const double db = 10.0 * std::log10(power / reference);
@@ -11,15 +13,9 @@ double relativeLevelDb(double power, double reference) {
 }
 
 const std::array<double, kElements>& hannAperture() {
-    // Every beam's weights take it, on every knob step of the measurements: computed once.
-    static const std::array<double, kElements> window = [] {
-        std::array<double, kElements> w{};
-        // Period 31 and shifted by one element: weight 30 is zero and weights 0 and 31 agree.
-        for (int i = 0; i < kElements; ++i)
-            w[i] = 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * (i + 1) / 31.0));
-        return w;
-    }();
-    return window;
+    // Period 31 and shifted by one element: weight 30 is zero and weights 0 and 31 agree.
+    // Committed, as the cycles read it: the same bits on every machine.
+    return kHannWindow;
 }
 
 ElementWeights steeringVector(double sine) {

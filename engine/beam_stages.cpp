@@ -1,27 +1,89 @@
 // The stages of a cycle: element signals, beam levels, envelope, polar trace. A file of their
 // own because the build gives this one its own flags (-fno-math-errno -fno-trapping-math, see
-// CMakeLists.txt), which the level pass needs to vectorize.
+// CMakeLists.txt), which the level pass needs to vectorize. No value a cycle sends comes from
+// the C library: cos, sin and asin from constant_tables.h, ln and 10^y from own_math.h.
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
 #include "engine/beamforming_engine.h"
+#include "engine/constant_tables.h"
+#include "engine/own_math.h"
 
-void BeamformingEngine::computeElementSignals(bool windowOn) {
+void BeamformingEngine::makeElementSignals() {
+    // Each column of the excitation, through the 32-point inverse transform, gives the element
+    // samples of one source beam; the Hann window then tapers them element by element.
+    std::array<Complex, kElements> samples{};
     for (int m = 0; m < kElements; ++m) {
         for (int g = 0; g < kElements; ++g)
             columnIn_[g] = beamExcitation_[g][m];
-        transforms_.elementSamples(columnIn_.data(), columnOut_.data());
+        transforms_.elementSamples(columnIn_.data(), samples.data());
         for (int h = 0; h < kElements; ++h)
-            elementSignals_[h][m] = columnOut_[h];
+            signalsOfWindow_[0][h][m] = samples[h];
     }
-    if (!windowOn) return;
     for (int h = 0; h < kElements; ++h) {
-        for (Complex& z : elementSignals_[h]) {
-            z.re = z.re * apertureWindow_[h];
-            z.im = z.im * apertureWindow_[h];
+        for (int m = 0; m < kElements; ++m) {
+            const Complex z = signalsOfWindow_[0][h][m];
+            signalsOfWindow_[1][h][m] = {z.re * apertureWindow_[h], z.im * apertureWindow_[h]};
         }
+    }
+    for (int window = 0; window < 2; ++window) {
+        for (int h = 0; h < kElements; ++h) {
+            for (int m = 0; m < kElements; ++m) {
+                signalRe_[window][h * kElements + m] = signalsOfWindow_[window][h][m].re;
+                signalIm_[window][h * kElements + m] = signalsOfWindow_[window][h][m].im;
+            }
+        }
+    }
+}
+
+void BeamformingEngine::computeElementSignals(bool windowOn) {
+    window_ = windowOn ? 1 : 0;
+}
+
+void BeamformingEngine::setBeamWeights(const OperatorSettings& settings) {
+    // Source beams 16..31 have no sliders; weights of one leave their samples as they are.
+    amplitude_.fill(1.0);
+    cosPhase_.fill(1.0);
+    sinPhase_.fill(1.0);
+    for (int beam = 0; beam < kShownBeams; ++beam) {
+        const int phase = settings.phasePosition[beam];
+        if (phase < 0 || phase >= kPhasePositions) {
+            throw std::out_of_range("phase position " + std::to_string(phase) + " of beam " +
+                                    std::to_string(beam) + " is outside 0..90");
+        }
+        amplitude_[beam] = -static_cast<double>(settings.amplitudePosition[beam]) * 0.01;
+        cosPhase_[beam] = kPhaseCosSin[phase].re;
+        sinPhase_[beam] = kPhaseCosSin[phase].im;
+    }
+}
+
+void BeamformingEngine::computeLevelsOfBeams(int first, int last, const OperatorSettings& settings,
+                                             bool nullJammer) {
+    setBeamWeights(settings);
+    if (lanes == BeamLanes::OneBeamAtATime) {
+        for (int beam = first; beam <= last; ++beam)
+            computeBeamLevels(beam, settings, nullJammer);
+        return;
+    }
+    for (int beam = 0; beam < kElements; ++beam) {
+        const bool suppressed = nullJammer && beam == active.jammer;
+        laneWritten_[beam] = beam >= first && beam <= last && !suppressed ? -1 : 0;
+        // Suppression overwrites whatever the beam would have shown.
+        if (suppressed && beam >= first && beam <= last) {
+            for (auto& row : beamLevelDb_)
+                row[beam] = kFloorDb;
+        }
+    }
+    const int width = beamsPerGroup(lanes);
+    LaneGroupWork work{signalRe_[window_].data(), signalIm_[window_].data(),
+                       amplitude_.data(),         cosPhase_.data(),
+                       sinPhase_.data(),          laneWritten_.data(),
+                       kTwiddles.data(),          laneScratch_.data(),
+                       &beamLevelDb_[0][0],       0};
+    for (int group = first / width * width; group <= last; group += width) {
+        work.firstBeam = group;
+        levelsOfLaneGroup(lanes, work);
     }
 }
 
@@ -37,21 +99,14 @@ void BeamformingEngine::computeBeamLevels(int beam, const OperatorSettings& sett
             row[beam] = kFloorDb;
         return;
     }
+    setBeamWeights(settings);
     for (int h = 0; h < kElements; ++h)
-        columnIn_[h] = elementSignals_[h][beam];
+        columnIn_[h] = signalsOfWindow_[window_][h][beam];
     transforms_.beamSpectrum(columnIn_.data(), beamSpectrum_.data());
 
-    // Source beams 16..31 have no sliders; weights of one leave their samples as they are.
-    double amplitude = 1.0;
-    double cosPhase = 1.0;
-    double sinPhase = 1.0;
-    if (beam < kShownBeams) {
-        amplitude = -static_cast<double>(settings.amplitudePosition[beam]) * 0.01;
-        const double phase =
-            settings.phasePosition[beam] * (1.0 / 360.0) * (2.0 * std::numbers::pi);
-        cosPhase = std::cos(phase);
-        sinPhase = std::sin(phase);
-    }
+    const double amplitude = amplitude_[beam];
+    const double cosPhase = cosPhase_[beam];
+    const double sinPhase = sinPhase_[beam];
     // Magnitudes and levels in passes the compiler can vectorize, with only the logarithms
     // called one by one between them: the same operations in the same order, the same bits.
     for (int bin = 0; bin < kBins; ++bin) {
@@ -63,13 +118,13 @@ void BeamformingEngine::computeBeamLevels(int beam, const OperatorSettings& sett
         z.re = z.re * cosPhase;
         z.im = z.im * sinPhase;
         z.re = z.re == 0.0 ? 0.0001 : z.re;  // the guard looks at the real part only
-        scratch_[bin] = std::sqrt(std::pow(z.re, 2) + std::pow(z.im, 2));
+        scratch_[bin] = std::sqrt(z.re * z.re + z.im * z.im);
     }
     for (double& x : scratch_)
-        x = std::log(x);
-    const double ln10 = std::log(10.0);
+        x = naturalLog(x);
+    // The level of a bin in dB: L = 20 ln(sqrt(re^2 + im^2)) / ln 10, floored.
     for (int bin = 0; bin < kBins; ++bin)
-        beamLevelDb_[bin][beam] = floorLevel(20.0 * scratch_[bin] / ln10);
+        beamLevelDb_[bin][beam] = floorLevel(20.0 * scratch_[bin] / kLn10);
 }
 
 void BeamformingEngine::computeEnvelope() {
@@ -85,7 +140,8 @@ void BeamformingEngine::computeEnvelope() {
             }
         }
         envelopeDb_[bin] = runningMax_;
-        envelopeLinear_[bin] = std::pow(10.0, 0.05 * runningMax_);
+        // The envelope's linear value: 10^(L / 20), the amplitude the polar trace draws.
+        envelopeLinear_[bin] = powerOfTen(0.05 * runningMax_);
         // Only bin 0 starts from the cycle's -60; every later bin starts from the floor.
         runningMax_ = kFloorDb;
     }
@@ -97,8 +153,8 @@ void BeamformingEngine::emitPolarTrace(int step, ChartPort& port) const {
                                     " must be at least 1");
     }
     for (int i = 0; i < kShownBins; i += step) {
-        const double theta = binAngle(i);
+        const Complex direction = kPolarCosSin[i];  // cos and sin of binAngle(i)
         const double a = envelopeLinear_[i];
-        port.addPoint(Chart::PolarTrace, 0, std::cos(theta) * a, std::sin(theta) * a);
+        port.addPoint(Chart::PolarTrace, 0, direction.re * a, direction.im * a);
     }
 }

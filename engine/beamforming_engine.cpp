@@ -9,18 +9,20 @@ constexpr int kManualPolarStep = 8;
 constexpr int kScanPolarStep = 16;
 }  // namespace
 
-BeamformingEngine::BeamformingEngine(TransformSet& transforms) : transforms_(transforms) {
+BeamformingEngine::BeamformingEngine(TransformSet& transforms)
+    : lanes(&transforms == &fastTransforms() ? fastestBeamLanes() : BeamLanes::OneBeamAtATime),
+      transforms_(transforms) {
     for (int g = 0; g < kElements; ++g)
         beamExcitation_[g][g] = {1.0, 0.0};
     apertureWindow_ = hannAperture();
+    makeElementSignals();
 }
 
 void BeamformingEngine::manualCycle(const OperatorSettings& settings, ChartPort& port) {
     runningMax_ = kThresholdDb;
     clearCharts(port);
     computeElementSignals(settings.windowOn);
-    for (int beam = 0; beam < kElements; ++beam)
-        computeBeamLevels(beam, settings, false);
+    computeLevelsOfBeams(0, kElements - 1, settings, false);
     computeEnvelope();
     lastCycle_ = LastCycle::Manual;
     lastFirst_ = 0;
@@ -41,8 +43,7 @@ void BeamformingEngine::scanCycle(const OperatorSettings& settings, ChartPort& p
     // to go to, so it is cut to them.
     const int first = std::max(active.first, 0);
     const int last = std::min(active.last, kShownBeams - 1);
-    for (int beam = first; beam <= last; ++beam)
-        computeBeamLevels(beam, settings, true);
+    computeLevelsOfBeams(first, last, settings, true);
     computeEnvelope();
     lastCycle_ = LastCycle::Scan;
     lastFirst_ = first;

@@ -3,8 +3,10 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
+#include "engine/beam_lanes.h"
 #include "engine/chart_port.h"
 #include "engine/complex.h"
 #include "engine/operator_settings.h"
@@ -18,7 +20,8 @@ constexpr int kNoJammer = 16;          // a jammer beam that matches no shown be
 constexpr double kFloorDb = -80.0;     // stands for any level at or below kThresholdDb
 constexpr double kThresholdDb = -60.0;
 
-// The direction of a bin, in radians from broadside: sin(angle) = bin / 512.
+// The direction of a bin, in radians from broadside: sin(angle) = bin / 512. (The polar trace
+// reads its cos and sin from kPolarCosSin, made with this formula.)
 inline double binAngle(int bin) {
     return std::asin(bin / 512.0);
 }
@@ -80,6 +83,11 @@ public:
 
     // The stages a cycle is made of, in the order the cycles run them.
     void computeElementSignals(bool windowOn);
+    // Beams first..last, on the lanes the engine is set to, the jammer flattened when asked.
+    void computeLevelsOfBeams(int first, int last, const OperatorSettings& settings,
+                              bool nullJammer);
+    // One beam through the engine's TransformSet: the portable path, and the only one for a
+    // stand-in set of transforms.
     void computeBeamLevels(int beam, const OperatorSettings& settings, bool nullJammer);
     void computeEnvelope();
     void emitPolarTrace(int step, ChartPort& port) const;
@@ -90,6 +98,9 @@ public:
     BeamWindow selected;
     // What the next cycles send; the computation is the same either way.
     TraceDetail traceDetail = TraceDetail::Sampled;
+    // How the levels are computed: the fastest lanes this processor has for the engine's own
+    // transforms, one beam at a time through a stand-in set. Every choice gives the same bits.
+    BeamLanes lanes;
 
     using Matrix = std::array<std::array<Complex, kElements>, kElements>;
     using LevelTable = std::array<std::array<double, kElements>, kBins>;  // [bin][beam]
@@ -102,6 +113,8 @@ public:
     const Trace& envelopeLinear() const { return envelopeLinear_; }
 
 private:
+    void makeElementSignals();
+    void setBeamWeights(const OperatorSettings& settings);
     void clearCharts(ChartPort& port) const;
     void emitTraces(int firstBeam, int lastBeam, ChartPort& port) const;
     // The bins a trace takes: the design's step, or 1 for whole curves.
@@ -115,14 +128,24 @@ private:
 
     TransformSet& transforms_;
     Matrix beamExcitation_{};
-    Matrix elementSignals_{};
+    // The element signals depend on the window alone: made once for each state of it, and
+    // chosen by computeElementSignals. Split into real and imaginary parts for the lanes.
+    std::array<Matrix, 2> signalsOfWindow_{};  // [window on][h][m]
+    alignas(64) std::array<std::array<double, kElements * kElements>, 2> signalRe_{};
+    alignas(64) std::array<std::array<double, kElements * kElements>, 2> signalIm_{};
+    int window_ = 0;
+    // Each beam's weights for the cycle running: amplitude, and the cos and sin of its phase.
+    alignas(64) std::array<double, kElements> amplitude_{};
+    alignas(64) std::array<double, kElements> cosPhase_{};
+    alignas(64) std::array<double, kElements> sinPhase_{};
+    alignas(64) std::array<std::int64_t, kElements> laneWritten_{};
+    alignas(64) std::array<double, kLaneScratchDoubles> laneScratch_{};
     std::array<double, kElements> apertureWindow_{};
     LevelTable beamLevelDb_{};
     Trace envelopeDb_{};
     Trace envelopeLinear_{};
     double runningMax_ = kThresholdDb;
-    std::array<Complex, kElements> columnIn_{};   // one excitation column, or one beam's samples
-    std::array<Complex, kElements> columnOut_{};  // its element samples
+    std::array<Complex, kElements> columnIn_{};              // one beam's element samples
     alignas(64) std::array<Complex, kBins> beamSpectrum_{};  // aligned for vector loads
     alignas(64) std::array<double, kBins> scratch_{};        // one beam's magnitudes, then logs
 };

@@ -1,34 +1,19 @@
 #include "engine/fft.h"
 
 #include <array>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "engine/constant_tables.h"
 #include "engine/transform_set.h"
-#include "engine/twiddle.h"
 
 namespace {
 
 constexpr int kMaxSize = 1024;
 
-// cos and sin of 2*pi*k/1024 for k < 512. Twiddle k of an n-point level is entry k*(1024/n):
+// Twiddle k of an n-point level is entry k*(1024/n) of kTwiddles (cos and sin of 2*pi*k/1024):
 // scaling by a power of two is exact, so the angle, and with it every bit, is the same as the
 // recursion computes for (k, n).
-struct TwiddleTable {
-    std::array<Complex, kMaxSize / 2> w;
-    TwiddleTable() {
-        for (int k = 0; k < kMaxSize / 2; ++k) {
-            const double angle = twiddleAngle(k, kMaxSize);
-            w[k] = {std::cos(angle), std::sin(angle)};
-        }
-    }
-};
-
-const TwiddleTable& twiddles() {
-    static const TwiddleTable table;
-    return table;
-}
 
 void requireSize(int n) {
     if (!isTransformSize(n)) {
@@ -55,7 +40,7 @@ void butterflyLevel(int n, int size, const Complex* in, Complex* out) {
     const int stride = n / size;
     const int half = size / 2;
     const int step = kMaxSize / size;
-    const auto& w = twiddles().w;
+    const auto& w = kTwiddles;
     for (int k = 0; k < half; ++k) {
         const double c = w[k * step].re;
         const double s = w[k * step].im;

@@ -5,7 +5,7 @@
 // Radix-2 transforms. Forward: out[k] = sum_n in[n] e^(-j 2 pi k n / N), natural order, no
 // scaling; inverse: out[n] = (1/N) sum_k in[k] e^(+j 2 pi k n / N).
 // N is a power of two, 2..1024; in and out are distinct caller-owned arrays of N entries, in
-// is only read. No heap: scratch lives on the stack, twiddles in one table built on first use.
+// is only read. No heap: scratch lives on the stack, twiddles in one committed table.
 // Results equal the cos/sin-per-butterfly recursion bit for bit (literal_fft.h).
 
 void fft(int n, const Complex* input, Complex* output);

@@ -1,0 +1,119 @@
+#include "engine/beam_lanes.h"
+
+#include <stdexcept>
+#include <string>
+
+#if defined(__x86_64__)
+#define HAVE_BEAM_LANES 1
+void levelsOfLaneGroupSse2(const LaneGroupWork&);
+void levelsOfLaneGroupAvx2(const LaneGroupWork&);
+void levelsOfLaneGroupAvx512(const LaneGroupWork&);
+void levelsOfSplitSpectraSse2(const double*, const double*, const LaneGroupWork&);
+void levelsOfSplitSpectraAvx2(const double*, const double*, const LaneGroupWork&);
+void levelsOfSplitSpectraAvx512(const double*, const double*, const LaneGroupWork&);
+#endif
+
+namespace {
+
+std::vector<BeamLanes> pathsOfThisProcessor() {
+    std::vector<BeamLanes> paths{BeamLanes::OneBeamAtATime};
+#if HAVE_BEAM_LANES
+    paths.push_back(BeamLanes::Sse2);
+    if (__builtin_cpu_supports("avx2")) paths.push_back(BeamLanes::Avx2);
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq"))
+        paths.push_back(BeamLanes::Avx512);
+#endif
+    return paths;
+}
+
+}  // namespace
+
+const std::vector<BeamLanes>& availableBeamLanes() {
+    static const std::vector<BeamLanes> paths = pathsOfThisProcessor();
+    return paths;
+}
+
+BeamLanes fastestBeamLanes() {
+    return availableBeamLanes().back();
+}
+
+int beamsPerGroup(BeamLanes lanes) {
+    switch (lanes) {
+        case BeamLanes::OneBeamAtATime:
+            return 1;
+        case BeamLanes::Sse2:
+            return 2;
+        case BeamLanes::Avx2:
+            return 4;
+        case BeamLanes::Avx512:
+            return 8;
+    }
+    return 1;
+}
+
+const char* beamLanesName(BeamLanes lanes) {
+    switch (lanes) {
+        case BeamLanes::OneBeamAtATime:
+            return "scalar";
+        case BeamLanes::Sse2:
+            return "sse2";
+        case BeamLanes::Avx2:
+            return "avx2";
+        case BeamLanes::Avx512:
+            return "avx512";
+    }
+    return "?";
+}
+
+namespace {
+
+[[noreturn]] void refuse(BeamLanes lanes) {
+    throw std::invalid_argument(std::string("beam lanes: path ") + beamLanesName(lanes) +
+                                " is not available on this processor");
+}
+
+bool available(BeamLanes lanes) {
+    for (BeamLanes path : availableBeamLanes()) {
+        if (path == lanes) return lanes != BeamLanes::OneBeamAtATime;
+    }
+    return false;
+}
+
+}  // namespace
+
+void levelsOfLaneGroup(BeamLanes lanes, const LaneGroupWork& work) {
+#if HAVE_BEAM_LANES
+    switch (lanes) {
+        case BeamLanes::Sse2:
+            return levelsOfLaneGroupSse2(work);
+        case BeamLanes::Avx2:
+            if (available(lanes)) return levelsOfLaneGroupAvx2(work);
+            break;
+        case BeamLanes::Avx512:
+            if (available(lanes)) return levelsOfLaneGroupAvx512(work);
+            break;
+        case BeamLanes::OneBeamAtATime:
+            break;
+    }
+#endif
+    refuse(lanes);
+}
+
+void levelsOfSplitSpectra(BeamLanes lanes, const double* spectrumRe, const double* spectrumIm,
+                          const LaneGroupWork& work) {
+#if HAVE_BEAM_LANES
+    switch (lanes) {
+        case BeamLanes::Sse2:
+            return levelsOfSplitSpectraSse2(spectrumRe, spectrumIm, work);
+        case BeamLanes::Avx2:
+            if (available(lanes)) return levelsOfSplitSpectraAvx2(spectrumRe, spectrumIm, work);
+            break;
+        case BeamLanes::Avx512:
+            if (available(lanes)) return levelsOfSplitSpectraAvx512(spectrumRe, spectrumIm, work);
+            break;
+        case BeamLanes::OneBeamAtATime:
+            break;
+    }
+#endif
+    refuse(lanes);
+}
