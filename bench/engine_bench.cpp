@@ -1,11 +1,14 @@
-// Engine speed: the engine's own transforms against the literal recursion and against FFTW.
-// All three cycles compute the same levels; only the way the spectra are obtained differs.
+// Engine speed: the engine's own transforms, on each path of its lanes, against the literal
+// recursion and against FFTW. All compute the same levels; only the way the spectra are obtained
+// differs.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
+#include "engine/beam_lanes.h"
 #include "engine/beamforming_engine.h"
 #include "engine/fft.h"
 #include "engine/jammer_scene.h"
@@ -21,41 +24,61 @@ struct CountingPort : ChartPort {
     void addPoint(Chart, int, double, double) override { ++calls; }
 };
 
-// The 1024-point beam spectra from FFTW (planned once, FFTW_MEASURE); the small inverse
-// transforms stay the engine's.
+// The engine's cycle with FFTW's transforms in place of its own: the 32 padded spectra as one
+// batched, split plan (FFTW_MEASURE), laid out as the engine's lanes read them, then the same
+// level pass on the same lanes, the same envelope and traces. Only the transforms differ.
 class FftwTransforms : public TransformSet {
 public:
     FftwTransforms()
-        : in_(fftw_alloc_complex(1024)),
-          out_(fftw_alloc_complex(1024)),
-          plan_(fftw_plan_dft_1d(1024, in_, out_, FFTW_FORWARD, FFTW_MEASURE)) {
-        for (int i = 0; i < 1024; ++i)
-            in_[i][0] = in_[i][1] = 0.0;
+        : inRe_(fftw_alloc_real(kPoints)),
+          inIm_(fftw_alloc_real(kPoints)),
+          outRe_(fftw_alloc_real(kPoints)),
+          outIm_(fftw_alloc_real(kPoints)) {
+        const fftw_iodim transform{1024, 32, 32};  // along the bins: n, input and output stride
+        const fftw_iodim beams{32, 1, 1};          // one transform a beam, side by side
+        plan_ = fftw_plan_guru_split_dft(1, &transform, 1, &beams, inRe_, inIm_, outRe_, outIm_,
+                                         FFTW_MEASURE);
+        // Planning wrote over the input: the padding's zeros go in afterwards, once.
+        for (int i = 0; i < kPoints; ++i)
+            inRe_[i] = inIm_[i] = 0.0;
     }
     ~FftwTransforms() override {
         fftw_destroy_plan(plan_);
-        fftw_free(in_);
-        fftw_free(out_);
+        for (double* a : {inRe_, inIm_, outRe_, outIm_})
+            fftw_free(a);
     }
     void elementSamples(const Complex* column32, Complex* samples32) override {
         inverseFft(32, column32, samples32);
     }
-    void beamSpectrum(const Complex* samples32, Complex* spectrum1024) override {
-        for (int i = 0; i < 32; ++i) {
-            in_[i][0] = samples32[i].re;
-            in_[i][1] = samples32[i].im;
-        }
-        fftw_execute_dft(plan_, in_, reinterpret_cast<fftw_complex*>(spectrum1024));
+    void beamSpectrum(const Complex*, Complex*) override {}
+    bool batchesBeams() const override { return true; }
+    SplitSpectra allBeamSpectra(const double* sampleRe, const double* sampleIm) override {
+        std::copy(sampleRe, sampleRe + 32 * 32, inRe_);
+        std::copy(sampleIm, sampleIm + 32 * 32, inIm_);
+        fftw_execute(plan_);
+        return {outRe_, outIm_};
     }
 
 private:
-    fftw_complex* in_;
-    fftw_complex* out_;
+    static constexpr int kPoints = 1024 * 32;
+    double* inRe_;
+    double* inIm_;
+    double* outRe_;
+    double* outIm_;
     fftw_plan plan_;
 };
 
+// Argument: the lanes, as an index into availableBeamLanes() (the last is the fastest).
 void runManual(benchmark::State& state, TransformSet& transforms) {
     auto engine = std::make_unique<BeamformingEngine>(transforms);
+    const auto& paths = availableBeamLanes();
+    const auto index = static_cast<std::size_t>(state.range(0));
+    if (index >= paths.size()) {
+        state.SkipWithError("this processor has no such path");
+        return;
+    }
+    if (engine->lanes != BeamLanes::OneBeamAtATime) engine->lanes = paths[index];
+    state.SetLabel(beamLanesName(engine->lanes));
     OperatorSettings settings;
     CountingPort port;
     for (auto _ : state) {
@@ -137,9 +160,18 @@ void BM_MeasuresAllLobes(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ManualCycle)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ManualCycleFftw)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ManualCycleLiteral)->Unit(benchmark::kMicrosecond);
+// Every path this processor has: 0 one beam at a time, then SSE2, AVX2, AVX-512 as present.
+void everyPath(benchmark::internal::Benchmark* b) {
+    b->ArgName("lanes");
+    for (std::size_t i = 0; i < availableBeamLanes().size(); ++i)
+        b->Arg(static_cast<int64_t>(i));
+}
+BENCHMARK(BM_ManualCycle)->Apply(everyPath)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ManualCycleFftw)
+    ->Arg(static_cast<int64_t>(availableBeamLanes().size() - 1))
+    ->ArgName("lanes")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ManualCycleLiteral)->Arg(0)->ArgName("lanes")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanCycle)->Arg(3)->Arg(16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Fft1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BeamSpectrum)->Unit(benchmark::kMicrosecond);

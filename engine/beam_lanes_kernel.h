@@ -23,7 +23,8 @@ struct LanePair {
 // The level of each lane's bin: weighted as the console weights (cos on the real part, sin on
 // the imaginary, not a rotation), the real part's zero guard, L = 20 ln(|z|) / ln 10, floored.
 template <class Lanes>
-typename Lanes::D levelOf(typename Lanes::D re, typename Lanes::D im, const LaneGroupWork& w) {
+[[gnu::always_inline]] inline typename Lanes::D levelOf(typename Lanes::D re, typename Lanes::D im,
+                                                        const LaneGroupWork& w) {
     using D = typename Lanes::D;
     using U = typename Lanes::U;
     const D amplitude = Lanes::load(w.amplitude + w.firstBeam);
@@ -50,7 +51,8 @@ typename Lanes::D levelOf(typename Lanes::D re, typename Lanes::D im, const Lane
 }
 
 template <class Lanes>
-void storeLevel(const LaneGroupWork& w, int bin, typename Lanes::D level) {
+[[gnu::always_inline]] inline void storeLevel(const LaneGroupWork& w, int bin,
+                                              typename Lanes::D level) {
     double* row = w.levels + bin * kRow + w.firstBeam;
     const auto written = Lanes::loadMask(w.written + w.firstBeam);
     Lanes::store(row, Lanes::pick(written != 0, level, Lanes::load(row)));

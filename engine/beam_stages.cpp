@@ -75,6 +75,17 @@ void BeamformingEngine::computeLevelsOfBeams(int first, int last, const Operator
                 row[beam] = kFloorDb;
         }
     }
+    // The engine's own transforms run inside the lanes; a batching stand-in's spectra come whole.
+    const bool ownTransforms = &transforms_ == &fastTransforms();
+    TransformSet::SplitSpectra spectra;
+    if (!ownTransforms) {
+        spectra = transforms_.allBeamSpectra(signalRe_[window_].data(), signalIm_[window_].data());
+        if (spectra.re == nullptr) {
+            for (int beam = first; beam <= last; ++beam)
+                computeBeamLevels(beam, settings, nullJammer);
+            return;
+        }
+    }
     const int width = beamsPerGroup(lanes);
     LaneGroupWork work{signalRe_[window_].data(), signalIm_[window_].data(),
                        amplitude_.data(),         cosPhase_.data(),
@@ -83,7 +94,10 @@ void BeamformingEngine::computeLevelsOfBeams(int first, int last, const Operator
                        &beamLevelDb_[0][0],       0};
     for (int group = first / width * width; group <= last; group += width) {
         work.firstBeam = group;
-        levelsOfLaneGroup(lanes, work);
+        if (ownTransforms)
+            levelsOfLaneGroup(lanes, work);
+        else
+            levelsOfSplitSpectra(lanes, spectra.re, spectra.im, work);
     }
 }
 

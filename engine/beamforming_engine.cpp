@@ -10,7 +10,9 @@ constexpr int kScanPolarStep = 16;
 }  // namespace
 
 BeamformingEngine::BeamformingEngine(TransformSet& transforms)
-    : lanes(&transforms == &fastTransforms() ? fastestBeamLanes() : BeamLanes::OneBeamAtATime),
+    : lanes(&transforms == &fastTransforms() || transforms.batchesBeams()
+                ? fastestBeamLanes()
+                : BeamLanes::OneBeamAtATime),
       transforms_(transforms) {
     for (int g = 0; g < kElements; ++g)
         beamExcitation_[g][g] = {1.0, 0.0};

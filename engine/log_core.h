@@ -14,7 +14,8 @@ namespace {
 // ln x = ln((2^k) (1 + f)), with sqrt(2)/2 <= 1 + f < sqrt(2); kBias is added to k (a
 // subnormal x arrives scaled by 2^54 with kBias -54).
 template <class Lanes>
-typename Lanes::D logOfNormal(typename Lanes::D x, typename Lanes::U kBias) {
+[[gnu::always_inline]] inline typename Lanes::D logOfNormal(typename Lanes::D x,
+                                                            typename Lanes::U kBias) {
     using D = typename Lanes::D;
     using U = typename Lanes::U;
     using S = typename Lanes::S;

@@ -11,7 +11,21 @@ public:
     virtual void elementSamples(const Complex* column32, Complex* samples32) = 0;
     // Spectrum of one beam: 32 element samples, zero-padded to 1024 points, forward transform.
     virtual void beamSpectrum(const Complex* samples32, Complex* spectrum1024) = 0;
+
+    // The spectra of all 32 beams in one call, for a set whose transforms go faster batched:
+    // the element samples in, [h * 32 + beam], the spectra out in the set's own storage,
+    // [bin * 32 + beam], both split into real and imaginary parts. The engine then makes the
+    // levels on its lanes. Sets that batch nothing say so and are asked beam by beam.
+    struct SplitSpectra {
+        const double* re = nullptr;
+        const double* im = nullptr;
+    };
+    virtual bool batchesBeams() const { return false; }
+    virtual SplitSpectra allBeamSpectra(const double* /*sampleRe*/, const double* /*sampleIm*/) {
+        return {};
+    }
 };
 
-// The engine's own transforms (table twiddles, padding skipped). Shared, stateless.
+// The engine's own transforms (table twiddles, padding skipped). Shared, stateless. The engine's
+// lanes run these same butterflies, one beam a lane (beam_lanes.h).
 TransformSet& fastTransforms();

@@ -7,7 +7,9 @@
 // (GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4) print one value differently: the sine of a
 // phase of 48 degrees, 0x1.7c7d7a833bec2p-1 instead of ...c1p-1, which 50-digit arithmetic shows
 // to be the correctly rounded one (the true value lies 5.53e-17 from ...c1 and 5.57e-17 from
-// ...c2). Every committed value is the double nearest its formula's exact value.
+// ...c2); the table holds ...c1. glibc's sin of twiddle 27's angle (both versions) is one ulp
+// above the nearest double, the exact value lying 4e-20 from the midpoint; the table keeps it, as
+// the literal recursion, which calls sin, must find the table's bits.
 #include <cmath>
 #include <cstdio>
 #include <numbers>
