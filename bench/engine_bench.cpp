@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
-#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -25,46 +24,44 @@ struct CountingPort : ChartPort {
 };
 
 // The engine's cycle with FFTW's transforms in place of its own: the 32 padded spectra as one
-// batched, split plan (FFTW_MEASURE), laid out as the engine's lanes read them, then the same
-// level pass on the same lanes, the same envelope and traces. Only the transforms differ.
+// batched plan (FFTW_MEASURE), interleaved and one beam after another, the layout in which FFTW
+// was fastest here (52 us for the 32 transforms; split, or beams side by side, 250 us); then the
+// same level pass on the same lanes, reading across beams, the same envelope and traces.
 class FftwTransforms : public TransformSet {
 public:
-    FftwTransforms()
-        : inRe_(fftw_alloc_real(kPoints)),
-          inIm_(fftw_alloc_real(kPoints)),
-          outRe_(fftw_alloc_real(kPoints)),
-          outIm_(fftw_alloc_real(kPoints)) {
-        const fftw_iodim transform{1024, 32, 32};  // along the bins: n, input and output stride
-        const fftw_iodim beams{32, 1, 1};          // one transform a beam, side by side
-        plan_ = fftw_plan_guru_split_dft(1, &transform, 1, &beams, inRe_, inIm_, outRe_, outIm_,
-                                         FFTW_MEASURE);
+    FftwTransforms() : in_(fftw_alloc_complex(kPoints)), out_(fftw_alloc_complex(kPoints)) {
+        const int size = 1024;
+        plan_ = fftw_plan_many_dft(1, &size, 32, in_, nullptr, 1, size, out_, nullptr, 1, size,
+                                   FFTW_FORWARD, FFTW_MEASURE);
         // Planning wrote over the input: the padding's zeros go in afterwards, once.
         for (int i = 0; i < kPoints; ++i)
-            inRe_[i] = inIm_[i] = 0.0;
+            in_[i][0] = in_[i][1] = 0.0;
     }
     ~FftwTransforms() override {
         fftw_destroy_plan(plan_);
-        for (double* a : {inRe_, inIm_, outRe_, outIm_})
-            fftw_free(a);
+        fftw_free(in_);
+        fftw_free(out_);
     }
     void elementSamples(const Complex* column32, Complex* samples32) override {
         inverseFft(32, column32, samples32);
     }
     void beamSpectrum(const Complex*, Complex*) override {}
     bool batchesBeams() const override { return true; }
-    SplitSpectra allBeamSpectra(const double* sampleRe, const double* sampleIm) override {
-        std::copy(sampleRe, sampleRe + 32 * 32, inRe_);
-        std::copy(sampleIm, sampleIm + 32 * 32, inIm_);
+    BeamSpectra allBeamSpectra(const double* sampleRe, const double* sampleIm) override {
+        for (int beam = 0; beam < 32; ++beam) {
+            for (int h = 0; h < 32; ++h) {
+                in_[beam * 1024 + h][0] = sampleRe[h * 32 + beam];
+                in_[beam * 1024 + h][1] = sampleIm[h * 32 + beam];
+            }
+        }
         fftw_execute(plan_);
-        return {outRe_, outIm_};
+        return {&out_[0][0], &out_[0][1], 2, 2 * 1024};
     }
 
 private:
     static constexpr int kPoints = 1024 * 32;
-    double* inRe_;
-    double* inIm_;
-    double* outRe_;
-    double* outIm_;
+    fftw_complex* in_;
+    fftw_complex* out_;
     fftw_plan plan_;
 };
 

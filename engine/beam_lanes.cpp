@@ -8,9 +8,12 @@
 void levelsOfLaneGroupSse2(const LaneGroupWork&);
 void levelsOfLaneGroupAvx2(const LaneGroupWork&);
 void levelsOfLaneGroupAvx512(const LaneGroupWork&);
-void levelsOfSplitSpectraSse2(const double*, const double*, const LaneGroupWork&);
-void levelsOfSplitSpectraAvx2(const double*, const double*, const LaneGroupWork&);
-void levelsOfSplitSpectraAvx512(const double*, const double*, const LaneGroupWork&);
+void linearOfLevelsSse2(const double*, double*, int);
+void linearOfLevelsAvx2(const double*, double*, int);
+void linearOfLevelsAvx512(const double*, double*, int);
+void levelsOfSpectraSse2(const BeamSpectra&, const LaneGroupWork&);
+void levelsOfSpectraAvx2(const BeamSpectra&, const LaneGroupWork&);
+void levelsOfSpectraAvx512(const BeamSpectra&, const LaneGroupWork&);
 #endif
 
 namespace {
@@ -99,17 +102,34 @@ void levelsOfLaneGroup(BeamLanes lanes, const LaneGroupWork& work) {
     refuse(lanes);
 }
 
-void levelsOfSplitSpectra(BeamLanes lanes, const double* spectrumRe, const double* spectrumIm,
-                          const LaneGroupWork& work) {
+void levelsOfSpectra(BeamLanes lanes, const BeamSpectra& spectra, const LaneGroupWork& work) {
 #if HAVE_BEAM_LANES
     switch (lanes) {
         case BeamLanes::Sse2:
-            return levelsOfSplitSpectraSse2(spectrumRe, spectrumIm, work);
+            return levelsOfSpectraSse2(spectra, work);
         case BeamLanes::Avx2:
-            if (available(lanes)) return levelsOfSplitSpectraAvx2(spectrumRe, spectrumIm, work);
+            if (available(lanes)) return levelsOfSpectraAvx2(spectra, work);
             break;
         case BeamLanes::Avx512:
-            if (available(lanes)) return levelsOfSplitSpectraAvx512(spectrumRe, spectrumIm, work);
+            if (available(lanes)) return levelsOfSpectraAvx512(spectra, work);
+            break;
+        case BeamLanes::OneBeamAtATime:
+            break;
+    }
+#endif
+    refuse(lanes);
+}
+
+void linearOfLevels(BeamLanes lanes, const double* levelsDb, double* linear, int count) {
+#if HAVE_BEAM_LANES
+    switch (lanes) {
+        case BeamLanes::Sse2:
+            return linearOfLevelsSse2(levelsDb, linear, count);
+        case BeamLanes::Avx2:
+            if (available(lanes)) return linearOfLevelsAvx2(levelsDb, linear, count);
+            break;
+        case BeamLanes::Avx512:
+            if (available(lanes)) return linearOfLevelsAvx512(levelsDb, linear, count);
             break;
         case BeamLanes::OneBeamAtATime:
             break;

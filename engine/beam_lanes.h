@@ -43,7 +43,19 @@ constexpr int kLaneScratchDoubles = 4 * 1024 * 8;
 // The levels of beams firstBeam .. firstBeam + beamsPerGroup - 1 from their element samples.
 void levelsOfLaneGroup(BeamLanes lanes, const LaneGroupWork& work);
 
-// The same level pass over spectra someone else computed, split into real and imaginary parts
-// laid out [bin * 32 + beam]; for measuring other transforms with everything else ours.
-void levelsOfSplitSpectra(BeamLanes lanes, const double* spectrumRe, const double* spectrumIm,
-                          const LaneGroupWork& work);
+// The envelope's linear values, linear[i] = powerOfTen(0.05 * levelsDb[i]) for i < count, a
+// multiple of 8.
+void linearOfLevels(BeamLanes lanes, const double* levelsDb, double* linear, int count);
+
+// All 32 beams' spectra as someone else computed them: bin `bin` of beam `beam` has its real part
+// at re[bin * binStride + beam * beamStride] and its imaginary part at the same place in im.
+struct BeamSpectra {
+    const double* re = nullptr;
+    const double* im = nullptr;
+    int binStride = 0;
+    int beamStride = 0;
+};
+
+// The same level pass over those spectra; for measuring other transforms with everything else
+// ours.
+void levelsOfSpectra(BeamLanes lanes, const BeamSpectra& spectra, const LaneGroupWork& work);

@@ -1,13 +1,14 @@
 #pragma once
 
 // The lane group's work, written once over a `Lanes` type that each path's file defines with
-// its vector width (see beam_lanes_sse2.cpp): D, U, S vectors of doubles and 64-bit integers,
-// kWidth, load, store, sqrt, bits, fromBits, toDouble, pick. Nothing here calls a function
-// outside this header and log_core.h, and everything has internal linkage, so the code built
-// for one instruction set never stands in for another's.
+// its vector width (see beam_lanes_path.cpp): D, U, S vectors of doubles and 64-bit integers,
+// kWidth, load, gather, loadMask, store, splat, sqrt, bits, fromBits, toDouble, pick, any. Nothing
+// here calls a function outside this header and log_core.h, and everything has internal linkage, so
+// the code built for one instruction set never stands in for another's.
 #include "engine/beam_lanes.h"
 #include "engine/log_core.h"
 #include "engine/own_math.h"
+#include "engine/power_of_ten_core.h"
 
 namespace {
 
@@ -20,42 +21,75 @@ struct LanePair {
     typename Lanes::D re, im;
 };
 
-// The level of each lane's bin: weighted as the console weights (cos on the real part, sin on
-// the imaginary, not a rotation), the real part's zero guard, L = 20 ln(|z|) / ln 10, floored.
+// The group's weights, loaded once: a store of a level could otherwise be the compiler's reason to
+// read them again for every bin.
 template <class Lanes>
-[[gnu::always_inline]] inline typename Lanes::D levelOf(typename Lanes::D re, typename Lanes::D im,
-                                                        const LaneGroupWork& w) {
-    using D = typename Lanes::D;
-    using U = typename Lanes::U;
-    const D amplitude = Lanes::load(w.amplitude + w.firstBeam);
-    re = re * amplitude;
-    im = im * amplitude;
-    re = re * Lanes::load(w.cosPhase + w.firstBeam);
-    im = im * Lanes::load(w.sinPhase + w.firstBeam);
+struct LaneWeights {
+    typename Lanes::D amplitude, cosPhase, sinPhase;
+    typename Lanes::S written;
+    bool allWritten;
+    double* levels;  // the group's first beam in bin 0's row
+};
+
+template <class Lanes>
+LaneWeights<Lanes> weightsOf(const LaneGroupWork& w) {
+    const auto written = Lanes::loadMask(w.written + w.firstBeam);
+    return {Lanes::load(w.amplitude + w.firstBeam),
+            Lanes::load(w.cosPhase + w.firstBeam),
+            Lanes::load(w.sinPhase + w.firstBeam),
+            written,
+            !Lanes::any(written == 0),
+            w.levels + w.firstBeam};
+}
+
+// The magnitude of each lane's bin: weighted as the console weights (cos on the real part, sin on
+// the imaginary, not a rotation), the real part's zero guard, |z| = sqrt(re^2 + im^2).
+template <class Lanes>
+[[gnu::always_inline]] inline typename Lanes::D magnitudeOf(typename Lanes::D re,
+                                                            typename Lanes::D im,
+                                                            const LaneWeights<Lanes>& w) {
+    re = re * w.amplitude;
+    im = im * w.amplitude;
+    re = re * w.cosPhase;
+    im = im * w.sinPhase;
     re = Lanes::pick(re == 0.0, Lanes::splat(0.0001), re);
-    const D magnitude = Lanes::sqrt(re * re + im * im);
-    const U exponent = Lanes::bits(magnitude) & 0x7ff0000000000000;
-    D ln;
-    if (Lanes::any((exponent == 0) | (exponent == 0x7ff0000000000000))) {
+    return Lanes::sqrt(re * re + im * im);
+}
+
+// ln |z|.
+template <class Lanes>
+[[gnu::always_inline]] inline typename Lanes::D lnOf(typename Lanes::D magnitude) {
+    using U = typename Lanes::U;
+    // Not normal and finite: NaN fails both comparisons.
+    if (Lanes::any(~((magnitude >= 0x1p-1022) & (magnitude <= 0x1.fffffffffffffp1023)))) {
         // A zero, subnormal or infinite magnitude: rare, and the scalar function's own job.
         double each[Lanes::kWidth];
         Lanes::store(each, magnitude);
         for (double& x : each)
             x = naturalLog(x);
-        ln = Lanes::load(each);
-    } else {
-        ln = logOfNormal<Lanes>(magnitude, U{} + 0);
+        return Lanes::load(each);
     }
-    const D level = 20.0 * ln / kLn10;
+    return logOfNormal<Lanes>(magnitude, U{} + 0);
+}
+
+// The level: L = 20 ln(|z|) / ln 10, floored.
+template <class Lanes>
+[[gnu::always_inline]] inline typename Lanes::D levelOfLn(typename Lanes::D ln) {
+    const typename Lanes::D level = 20.0 * ln / kLn10;
     return Lanes::pick(level <= kThresholdLevelDb, Lanes::splat(kFloorLevelDb), level);
 }
 
+// Levels a chunk of bins at a time, each step a loop of its own: one bin's chain of dependent
+// operations (square root, division, polynomial, division) is long, and the processor overlaps
+// the chains of neighbouring bins only when each loop body is short.
+constexpr int kChunk = 16;
+
+// Beams outside the window, or flattened, keep what their rows hold.
 template <class Lanes>
-[[gnu::always_inline]] inline void storeLevel(const LaneGroupWork& w, int bin,
+[[gnu::always_inline]] inline void storeLevel(const LaneWeights<Lanes>& w, int bin,
                                               typename Lanes::D level) {
-    double* row = w.levels + bin * kRow + w.firstBeam;
-    const auto written = Lanes::loadMask(w.written + w.firstBeam);
-    Lanes::store(row, Lanes::pick(written != 0, level, Lanes::load(row)));
+    double* row = w.levels + bin * kRow;
+    Lanes::store(row, w.allWritten ? level : Lanes::pick(w.written != 0, level, Lanes::load(row)));
 }
 
 // One butterfly level of the 1024-point transform, from `in` to `out` ([point] of lane pairs),
@@ -113,24 +147,64 @@ void paddedLevels(const LaneGroupWork& w) {
     butterflyLevel<Lanes>(w, 128, a, b);
     butterflyLevel<Lanes>(w, 256, b, a);
     butterflyLevel<Lanes>(w, 512, a, b);
-    // Size 1024, each output bin's level made as soon as it is: the spectrum is never stored.
-    for (int k = 0; k < 512; ++k) {
-        const double c = w.twiddles[k].re;
-        const double s = w.twiddles[k].im;
-        const Pair e = b[2 * k];
-        const Pair o = b[2 * k + 1];
-        const typename Lanes::D tRe = c * o.re + s * o.im;
-        const typename Lanes::D tIm = c * o.im - s * o.re;
-        storeLevel<Lanes>(w, k + 512, levelOf<Lanes>(e.re - tRe, e.im - tIm, w));
-        storeLevel<Lanes>(w, k, levelOf<Lanes>(e.re + tRe, e.im + tIm, w));
+    // Size 1024, its bins' levels made a chunk at a time: the spectrum is never stored.
+    const LaneWeights<Lanes> weights = weightsOf<Lanes>(w);
+    typename Lanes::D magnitudes[2 * kChunk];  // then their logarithms
+    for (int k0 = 0; k0 < 512; k0 += kChunk) {
+        for (int i = 0; i < kChunk; ++i) {
+            const int k = k0 + i;
+            const double c = w.twiddles[k].re;
+            const double s = w.twiddles[k].im;
+            const Pair e = b[2 * k];
+            const Pair o = b[2 * k + 1];
+            const typename Lanes::D tRe = c * o.re + s * o.im;
+            const typename Lanes::D tIm = c * o.im - s * o.re;
+            magnitudes[i] = magnitudeOf<Lanes>(e.re + tRe, e.im + tIm, weights);
+            magnitudes[kChunk + i] = magnitudeOf<Lanes>(e.re - tRe, e.im - tIm, weights);
+        }
+        for (auto& x : magnitudes)
+            x = lnOf<Lanes>(x);
+        for (int i = 0; i < kChunk; ++i) {
+            storeLevel<Lanes>(weights, k0 + i, levelOfLn<Lanes>(magnitudes[i]));
+            storeLevel<Lanes>(weights, k0 + i + 512, levelOfLn<Lanes>(magnitudes[kChunk + i]));
+        }
     }
 }
 
 template <class Lanes>
-void splitSpectraLevels(const double* re, const double* im, const LaneGroupWork& w) {
-    for (int bin = 0; bin < 1024; ++bin) {
-        const int at = bin * kRow + w.firstBeam;
-        storeLevel<Lanes>(w, bin, levelOf<Lanes>(Lanes::load(re + at), Lanes::load(im + at), w));
+void spectraLevels(const BeamSpectra& spectra, const LaneGroupWork& w) {
+    const LaneWeights<Lanes> weights = weightsOf<Lanes>(w);
+    typename Lanes::D lns[kChunk];
+    const int beamOffset = w.firstBeam * spectra.beamStride;
+    for (int bin0 = 0; bin0 < 1024; bin0 += kChunk) {
+        for (int i = 0; i < kChunk; ++i) {
+            const int at = (bin0 + i) * spectra.binStride + beamOffset;
+            const auto re = spectra.beamStride == 1
+                                ? Lanes::load(spectra.re + at)
+                                : Lanes::gather(spectra.re + at, spectra.beamStride);
+            const auto im = spectra.beamStride == 1
+                                ? Lanes::load(spectra.im + at)
+                                : Lanes::gather(spectra.im + at, spectra.beamStride);
+            lns[i] = magnitudeOf<Lanes>(re, im, weights);
+        }
+        for (auto& x : lns)
+            x = lnOf<Lanes>(x);
+        for (int i = 0; i < kChunk; ++i)
+            storeLevel<Lanes>(weights, bin0 + i, levelOfLn<Lanes>(lns[i]));
+    }
+}
+
+template <class Lanes>
+void linearOfLevelsOnLanes(const double* levelsDb, double* linear, int count) {
+    for (int i = 0; i < count; i += Lanes::kWidth) {
+        const typename Lanes::D y = 0.05 * Lanes::load(levelsDb + i);
+        // Beyond 10^±300, or NaN: the scalar function's own job.
+        if (Lanes::any(~((y >= -300.0) & (y <= 300.0)))) {
+            for (int j = 0; j < Lanes::kWidth; ++j)
+                linear[i + j] = powerOfTen(0.05 * levelsDb[i + j]);
+        } else {
+            Lanes::store(linear + i, powerOfTenInRange<Lanes>(y));
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 // One path of the lanes: built once for each instruction set with its vector width
-// (LANE_WIDTH) and the names of its two entry points (LANE_GROUP_FUNCTION,
-// SPLIT_SPECTRA_FUNCTION); see engine/CMakeLists.txt.
+// (LANE_WIDTH) and the names of its entry points (LANE_GROUP_FUNCTION, SPECTRA_FUNCTION,
+// LINEAR_FUNCTION); see engine/CMakeLists.txt.
 #include <immintrin.h>
 
 #include <cstdint>
@@ -25,20 +25,28 @@ struct VectorLanes {
         __builtin_memcpy(&v, p, sizeof v);
         return v;
     }
+    static D gather(const double* p, int stride) {
+        D v;
+        for (int i = 0; i < kWidth; ++i)
+            v[i] = p[i * stride];
+        return v;
+    }
     static void store(double* p, D v) { __builtin_memcpy(p, &v, sizeof v); }
     static D splat(double x) { return D{} + x; }
     static U bits(D x) { return (U)x; }
     static D fromBits(U u) { return (D)u; }
-    static S toSigned(U u) { return (S)u; }
     // k + 1.5 * 2^52 holds k exactly in its mantissa for |k| < 2^51; taking 1.5 * 2^52 away
     // again leaves k as a double, with no int64 conversion (which AVX2 lacks).
     static D toDouble(U k) { return fromBits(k + 0x4338000000000000ULL) - 0x1.8p52; }
     static D pick(S mask, D a, D b) { return mask ? a : b; }
     static bool any(S mask) {
-        long long all = 0;
-        for (int i = 0; i < kWidth; ++i)
-            all |= mask[i];
-        return all != 0;
+#if LANE_WIDTH == 2
+        return _mm_movemask_pd((__m128d)mask) != 0;
+#elif LANE_WIDTH == 4
+        return _mm256_movemask_pd((__m256d)mask) != 0;
+#else
+        return _mm512_movepi64_mask((__m512i)mask) != 0;
+#endif
     }
     static D sqrt(D x) {
 #if LANE_WIDTH == 2
@@ -58,7 +66,10 @@ void LANE_GROUP_FUNCTION(const LaneGroupWork& work) {
     paddedLevels<VectorLanes>(work);
 }
 
-void SPLIT_SPECTRA_FUNCTION(const double* spectrumRe, const double* spectrumIm,
-                            const LaneGroupWork& work) {
-    splitSpectraLevels<VectorLanes>(spectrumRe, spectrumIm, work);
+void LINEAR_FUNCTION(const double* levelsDb, double* linear, int count) {
+    linearOfLevelsOnLanes<VectorLanes>(levelsDb, linear, count);
+}
+
+void SPECTRA_FUNCTION(const BeamSpectra& spectra, const LaneGroupWork& work) {
+    spectraLevels<VectorLanes>(spectra, work);
 }

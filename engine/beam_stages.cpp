@@ -77,7 +77,7 @@ void BeamformingEngine::computeLevelsOfBeams(int first, int last, const Operator
     }
     // The engine's own transforms run inside the lanes; a batching stand-in's spectra come whole.
     const bool ownTransforms = &transforms_ == &fastTransforms();
-    TransformSet::SplitSpectra spectra;
+    BeamSpectra spectra;
     if (!ownTransforms) {
         spectra = transforms_.allBeamSpectra(signalRe_[window_].data(), signalIm_[window_].data());
         if (spectra.re == nullptr) {
@@ -97,7 +97,7 @@ void BeamformingEngine::computeLevelsOfBeams(int first, int last, const Operator
         if (ownTransforms)
             levelsOfLaneGroup(lanes, work);
         else
-            levelsOfSplitSpectra(lanes, spectra.re, spectra.im, work);
+            levelsOfSpectra(lanes, spectra, work);
     }
 }
 
@@ -154,10 +154,15 @@ void BeamformingEngine::computeEnvelope() {
             }
         }
         envelopeDb_[bin] = runningMax_;
-        // The envelope's linear value: 10^(L / 20), the amplitude the polar trace draws.
-        envelopeLinear_[bin] = powerOfTen(0.05 * runningMax_);
         // Only bin 0 starts from the cycle's -60; every later bin starts from the floor.
         runningMax_ = kFloorDb;
+    }
+    // The envelope's linear value: 10^(L / 20), the amplitude the polar trace draws.
+    if (lanes == BeamLanes::OneBeamAtATime) {
+        for (int bin = 0; bin < kBins; ++bin)
+            envelopeLinear_[bin] = powerOfTen(0.05 * envelopeDb_[bin]);
+    } else {
+        linearOfLevels(lanes, envelopeDb_.data(), envelopeLinear_.data(), kBins);
     }
 }
 

@@ -5,9 +5,9 @@
 // The body of naturalLog for normal, positive, finite x, written once for a scalar and for
 // vectors of lanes (GCC vector extensions), so that every lane does the scalar's operations in
 // the scalar's order and gets its bits. `Lanes` says how to move between doubles and their bits:
-//   D, U, S       the double, unsigned and signed 64-bit types (scalars or vectors)
-//   bits(D) -> U, fromBits(U) -> D, toSigned(U) -> S, toDouble(U k as signed) -> D exactly,
-//   pick(S mask, D, D) -> D
+//   D, U          the double and unsigned 64-bit types (scalars or vectors)
+//   bits(D) -> U, fromBits(U) -> D, toDouble(U k as signed) -> D exactly,
+//   pick(comparison of D, D, D) -> D
 // Everything is in an unnamed namespace: each build of the lanes compiles its own copy.
 namespace {
 
@@ -18,7 +18,6 @@ template <class Lanes>
                                                             typename Lanes::U kBias) {
     using D = typename Lanes::D;
     using U = typename Lanes::U;
-    using S = typename Lanes::S;
     const U bits = Lanes::bits(x);
     U hx = bits >> 32;  // the high word: sign, exponent and the top 20 bits of the mantissa
     U k = (hx >> 20) - 1023 + kBias;
@@ -39,8 +38,11 @@ template <class Lanes>
     // Two ways to add the pieces, each the more exact over part of the mantissa's range.
     const D nearOne = dk * kLn2High - ((halfSquare - (s * (halfSquare + r) + dk * kLn2Low)) - f);
     const D farFromOne = dk * kLn2High - ((s * (f - r) - dk * kLn2Low) - f);
-    const S useNear = Lanes::toSigned((hx - 0x6147a) | (0x6b851 - hx));
-    return Lanes::pick(useNear > 0, nearOne, farFromOne);
+    // fdlibm takes the first where 0x6147a <= hx <= 0x6b851 (its test (hx - 0x6147a) |
+    // (0x6b851 - hx) > 0); the same test on the mantissa as a double in [1, 2) costs SSE2,
+    // which has no 64-bit comparison, two instructions instead of a dozen.
+    const D mantissa = Lanes::fromBits((bits & 0x000fffffffffffff) | 0x3ff0000000000000);
+    return Lanes::pick((mantissa >= 0x1.6147ap0) & (mantissa < 0x1.6b852p0), nearOne, farFromOne);
 }
 
 }  // namespace

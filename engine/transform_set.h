@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/beam_lanes.h"
 #include "engine/complex.h"
 
 // The two transforms a cycle needs, behind one seam so that the literal recursion and FFTW can
@@ -13,15 +14,11 @@ public:
     virtual void beamSpectrum(const Complex* samples32, Complex* spectrum1024) = 0;
 
     // The spectra of all 32 beams in one call, for a set whose transforms go faster batched:
-    // the element samples in, [h * 32 + beam], the spectra out in the set's own storage,
-    // [bin * 32 + beam], both split into real and imaginary parts. The engine then makes the
-    // levels on its lanes. Sets that batch nothing say so and are asked beam by beam.
-    struct SplitSpectra {
-        const double* re = nullptr;
-        const double* im = nullptr;
-    };
+    // the element samples in, [h * 32 + beam] split into real and imaginary parts, the spectra
+    // out in the set's own storage and layout. The engine then makes the levels on its lanes.
+    // Sets that batch nothing say so and are asked beam by beam.
     virtual bool batchesBeams() const { return false; }
-    virtual SplitSpectra allBeamSpectra(const double* /*sampleRe*/, const double* /*sampleIm*/) {
+    virtual BeamSpectra allBeamSpectra(const double* /*sampleRe*/, const double* /*sampleIm*/) {
         return {};
     }
 };

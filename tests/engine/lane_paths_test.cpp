@@ -163,17 +163,33 @@ TEST(LanePaths, FastestPathIsTheEnginesOwnAndStandInsGoOneBeamAtATime) {
 }
 
 // Magnitudes the lanes hand to the scalar ln (zero, subnormal, infinite, NaN) beside ordinary
-// ones in the same group: every lane must still come out as the scalar formula gives it.
+// ones in the same group, in spectra laid out beams side by side and beams one after another:
+// every lane must still come out as the scalar formula gives it.
 TEST(LanePaths, UnusualMagnitudesGiveTheScalarFormulasLevels) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const double unusual[] = {0.0,          -0.0,  1e-320, -4e-310, 1e-160, inf, -inf,
                               std::nan(""), 1e300, 1.0,    0.5,     3e-4,   7e-4};
     constexpr int kUnusual = sizeof unusual / sizeof unusual[0];
+    // Entry i of each array is bin i / 32 of beam i % 32.
     std::vector<double> re(kBins * kElements), im(kBins * kElements);
     for (int i = 0; i < kBins * kElements; ++i) {
         re[i] = unusual[i % kUnusual];
         im[i] = unusual[(i / 7) % kUnusual];
     }
+    std::vector<double> interleavedByBeam(2 * kBins * kElements);
+    for (int i = 0; i < kBins * kElements; ++i) {
+        const int at = 2 * ((i % 32) * kBins + i / 32);
+        interleavedByBeam[at] = re[i];
+        interleavedByBeam[at + 1] = im[i];
+    }
+    struct Layout {
+        const char* name;
+        BeamSpectra spectra;
+    };
+    const Layout layouts[] = {
+        {"side by side", {re.data(), im.data(), kElements, 1}},
+        {"one beam after another",
+         {interleavedByBeam.data(), interleavedByBeam.data() + 1, 2, 2 * kBins}}};
     alignas(64) std::array<double, kElements> amplitude, cosPhase, sinPhase;
     amplitude.fill(1.0);
     cosPhase.fill(1.0);
@@ -181,22 +197,27 @@ TEST(LanePaths, UnusualMagnitudesGiveTheScalarFormulasLevels) {
     alignas(64) std::array<std::int64_t, kElements> written;
     written.fill(-1);
     std::vector<double> scratch(kLaneScratchDoubles), levels(kBins * kElements);
-    for (BeamLanes lanes : availableBeamLanes()) {
-        if (lanes == BeamLanes::OneBeamAtATime) continue;
-        SCOPED_TRACE(beamLanesName(lanes));
-        LaneGroupWork work{
-            nullptr,        nullptr,          amplitude.data(), cosPhase.data(), sinPhase.data(),
-            written.data(), kTwiddles.data(), scratch.data(),   levels.data(),   0};
-        for (int group = 0; group < kElements; group += beamsPerGroup(lanes)) {
-            work.firstBeam = group;
-            levelsOfSplitSpectra(lanes, re.data(), im.data(), work);
-        }
-        for (int i = 0; i < kBins * kElements; ++i) {
-            const double x = re[i] == 0.0 ? 0.0001 : re[i];
-            const double level =
-                floorLevel(20.0 * naturalLog(std::sqrt(x * x + im[i] * im[i])) / kLn10);
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(levels[i]), std::bit_cast<std::uint64_t>(level))
-                << "re " << re[i] << " im " << im[i];
+    for (const Layout& layout : layouts) {
+        for (BeamLanes lanes : availableBeamLanes()) {
+            if (lanes == BeamLanes::OneBeamAtATime) continue;
+            SCOPED_TRACE(std::string(beamLanesName(lanes)) + ", " + layout.name);
+            LaneGroupWork work{nullptr,          nullptr,
+                               amplitude.data(), cosPhase.data(),
+                               sinPhase.data(),  written.data(),
+                               kTwiddles.data(), scratch.data(),
+                               levels.data(),    0};
+            for (int group = 0; group < kElements; group += beamsPerGroup(lanes)) {
+                work.firstBeam = group;
+                levelsOfSpectra(lanes, layout.spectra, work);
+            }
+            for (int i = 0; i < kBins * kElements; ++i) {
+                const double x = re[i] == 0.0 ? 0.0001 : re[i];
+                const double level =
+                    floorLevel(20.0 * naturalLog(std::sqrt(x * x + im[i] * im[i])) / kLn10);
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(levels[i]),
+                          std::bit_cast<std::uint64_t>(level))
+                    << "re " << re[i] << " im " << im[i];
+            }
         }
     }
 }
