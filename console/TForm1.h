@@ -178,7 +178,7 @@ private:
     QScrollBar* amplitudeBar(int beam) const;
     QScrollBar* phaseBar(int beam) const;
 
-    std::unique_ptr<BeamformingEngine> engine_;  // about 300 KB of tables: kept off the stack
+    std::unique_ptr<BeamformingEngine> engine_;  // about 650 KB of tables: kept off the stack
     std::unique_ptr<ChartPortAdapter> chartPort_;
     std::unique_ptr<LedMatrixLampAdapter> targetLamps_;
     std::unique_ptr<LedMatrixLampAdapter> jammerLamps_;

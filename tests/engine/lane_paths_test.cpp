@@ -154,8 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LanePaths, FastestPathIsTheEnginesOwnAndStandInsGoOneBeamAtATime) {
-    EXPECT_EQ(BeamformingEngine().lanes, fastestBeamLanes());
-    EXPECT_EQ(BeamformingEngine(literalTransforms()).lanes, BeamLanes::OneBeamAtATime);
+    EXPECT_EQ(std::make_unique<BeamformingEngine>()->lanes, fastestBeamLanes());
+    EXPECT_EQ(std::make_unique<BeamformingEngine>(literalTransforms())->lanes,
+              BeamLanes::OneBeamAtATime);
     EXPECT_EQ(availableBeamLanes().front(), BeamLanes::OneBeamAtATime);
 #if defined(__x86_64__)
     EXPECT_GE(availableBeamLanes().size(), 2u) << "every x86-64 has SSE2";
