@@ -18,6 +18,8 @@
 #include "console/TForm1.h"
 #include "console/TMeasurements.h"
 #include "console/console_snapshot.h"
+#include "engine/beamforming_engine.h"
+#include "engine/recording_port.h"
 #include "instruments/instrument_fonts.h"
 #include "instruments/xy_plot/chart_flush_watch.h"
 #include "instruments/xy_plot/xy_plot.h"
@@ -70,6 +72,31 @@ BENCHMARK(BM_Calcul)
     ->ArgNames({"grab_window", "whole_curves"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// A manual cycle of an engine like the window's, timed alone right after the three charts have
+// repainted (untimed): the caches as a scan tick finds them on screen, not as a loop of cycles
+// leaves them. Compare with engine_bench's BM_ManualCycle, the warm cycle.
+void BM_ColdCycleAfterRepaint(benchmark::State& state) {
+    TForm1 form;
+    if (!showWithOneCycle(form, state)) return;
+    auto engine = std::make_unique<BeamformingEngine>();
+    const OperatorSettings settings;
+    RecordingPort port;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (XYPlot* chart : {form.iXYPlot1, form.iXYPlot2, form.iXYPlot3})
+            chart->repaint();
+        port.calls.clear();
+        state.ResumeTiming();
+        engine->manualCycle(settings, port);
+    }
+    state.SetLabel(beamLanesName(engine->lanes));
+}
+BENCHMARK(BM_ColdCycleAfterRepaint)
+    ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
