@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGraphicsLayout>
 #include <QImage>
 #include <QProcess>
@@ -40,10 +43,35 @@ bool showWithOneCycle(TForm1& form, benchmark::State& state) {
     return true;
 }
 
-// The click goes through the real button and the points through the real charts, which then
-// repaint into the window's backing store as they do on screen: what the operator waits for.
+// Counts the paint events of the three charts' drawing surfaces: whether a click repainted them.
+class ChartPaints : public QObject {
+public:
+    explicit ChartPaints(TForm1& form) {
+        for (XYPlot* chart : {form.iXYPlot1, form.iXYPlot2, form.iXYPlot3})
+            chart->chartView()->viewport()->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Hands out what the event loop holds: the scene's queued dirty items, then the repaints they
+// ask for, posted after them; each round runs what the one before posted.
+void runPostedEvents() {
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::sendPostedEvents();
+}
+
+// One click of the real button, its points through the real charts, until the charts have
+// repainted into the window's backing store as they do on screen: what the operator waits for.
 // With whole curves the charts take 512 points a trace instead of 32 (64 for the polar trace).
-void BM_Calcul(benchmark::State& state) {
+// newPoints switches the array's weighting window before each click (untimed), which changes
+// every curve of the three charts; without, each click repeats the last one.
+void measureCalcul(benchmark::State& state, bool newPoints) {
     TForm1 form;
     if (state.range(1) == 1) {
         TeachingView whole;
@@ -51,22 +79,41 @@ void BM_Calcul(benchmark::State& state) {
         form.setTeachingView(whole);
     }
     if (!showWithOneCycle(form, state)) return;
+    runPostedEvents();
     const bool wholeWindow = state.range(0) == 1;
+    ChartPaints paints(form);
+    int timedPaints = 0;
     for (auto _ : state) {
+        if (newPoints) {
+            state.PauseTiming();
+            form.CheckBox1->setChecked(!form.CheckBox1->isChecked());
+            runPostedEvents();
+            state.ResumeTiming();
+        }
+        const int paintsBefore = paints.count;
         ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
         QTest::mouseClick(form.Button2, Qt::LeftButton);
         if (!watch.wait(5000)) {
             state.SkipWithError("the charts never drew");
             return;
         }
-        if (wholeWindow) {
-            // Also repaints the 32 sliders, knobs and pictures that did not change.
-            benchmark::DoNotOptimize(form.grab());
-        } else {
-            for (XYPlot* chart : {form.iXYPlot1, form.iXYPlot2, form.iXYPlot3})
-                chart->repaint();
+        runPostedEvents();
+        timedPaints += paints.count - paintsBefore;
+        if (newPoints && paints.count - paintsBefore < 3) {
+            state.SkipWithError("a click with new points left a chart unpainted");
+            return;
         }
+        // Also repaints the 32 sliders, knobs and pictures that did not change.
+        if (wholeWindow) benchmark::DoNotOptimize(form.grab());
     }
+    // How often a click had the charts paint, three at least with new points: more is waste.
+    state.counters["chart_paints"] =
+        benchmark::Counter(timedPaints, benchmark::Counter::kAvgIterations);
+}
+
+// Every click draws new curves in the three charts.
+void BM_Calcul(benchmark::State& state) {
+    measureCalcul(state, true);
 }
 BENCHMARK(BM_Calcul)
     ->ArgNames({"grab_window", "whole_curves"})
@@ -76,19 +123,44 @@ BENCHMARK(BM_Calcul)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
-// A manual cycle of an engine like the window's, timed alone right after the three charts have
-// repainted (untimed): the caches as a scan tick finds them on screen, not as a loop of cycles
-// leaves them. Compare with engine_bench's BM_ManualCycle, the warm cycle.
+// The click repeated with nothing changed: the curves are the ones on screen already.
+void BM_CalculSamePoints(benchmark::State& state) {
+    measureCalcul(state, false);
+}
+BENCHMARK(BM_CalculSamePoints)
+    ->ArgNames({"grab_window", "whole_curves"})
+    ->ArgsProduct({{0}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// A manual cycle of an engine like the window's, timed alone right after a click has had the
+// three charts repaint new curves (untimed): the caches as a scan tick finds them on screen,
+// not as a loop of cycles leaves them. Compare with engine_bench's BM_ManualCycle, the warm one.
 void BM_ColdCycleAfterRepaint(benchmark::State& state) {
     TForm1 form;
     if (!showWithOneCycle(form, state)) return;
+    runPostedEvents();
+    ChartPaints paints(form);
     auto engine = std::make_unique<BeamformingEngine>();
     const OperatorSettings settings;
     RecordingPort port;
     for (auto _ : state) {
         state.PauseTiming();
-        for (XYPlot* chart : {form.iXYPlot1, form.iXYPlot2, form.iXYPlot3})
-            chart->repaint();
+        const int paintsBefore = paints.count;
+        form.CheckBox1->setChecked(!form.CheckBox1->isChecked());
+        ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        if (!watch.wait(5000)) {
+            state.SkipWithError("the charts never drew");
+            return;
+        }
+        runPostedEvents();
+        if (paints.count - paintsBefore < 3) {
+            state.SkipWithError("a click with new points left a chart unpainted");
+            return;
+        }
         port.calls.clear();
         state.ResumeTiming();
         engine->manualCycle(settings, port);

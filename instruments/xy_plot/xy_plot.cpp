@@ -3,13 +3,18 @@
 #include <QAction>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QGraphicsScene>
 #include <QLineSeries>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -347,19 +352,49 @@ void XYPlot::scheduleFlush() {
     QTimer::singleShot(0, this, &XYPlot::flush);
 }
 
+namespace {
+
+// Exactly the same number: QPointF's own == is fuzzy, and a point that moved by less than its
+// tolerance must still be drawn where it now is. Not-a-number leaves the same gap either way.
+bool sameValue(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
+           (std::isnan(a) && std::isnan(b));
+}
+
+bool samePoints(const QList<QPointF>& drawn, const QList<QPointF>& wanted) {
+    if (drawn.constData() == wanted.constData() && drawn.size() == wanted.size()) return true;
+    return std::equal(drawn.begin(), drawn.end(), wanted.begin(), wanted.end(),
+                      [](const QPointF& p, const QPointF& q) {
+                          return sameValue(p.x(), q.x()) && sameValue(p.y(), q.y());
+                      });
+}
+
+}  // namespace
+
 void XYPlot::flush() {
     flushScheduled_ = false;
     // While paused the points wait in the channels; resume hands them over.
     if (paused_) return;
+    bool handed = false;
     bool changed = false;
     for (auto& t : channels_) {
         if (!t->dirty) continue;
+        t->dirty = false;
+        handed = true;
+        // A cycle that repeats the last one leaves the series alone: a replace has Qt Charts
+        // rebuild the trace's outline, stroked for hit tests (milliseconds for whole curves),
+        // and repaint the chart, for the same pixels.
+        if (samePoints(t->series->points(), t->channel->points())) continue;
         // One replace per series: the chart redraws once instead of once per point.
         t->series->replace(t->channel->points());
-        t->dirty = false;
         changed = true;
     }
-    if (!changed) return;
+    if (!handed) return;
+    // Those who wait for a cycle on the screen are told even when it showed nothing new.
+    if (!changed) {
+        emit flushed();
+        return;
+    }
     // A zoomed view does not move, but the cursor readings still follow the new points;
     // a tracking view refreshes them as it fits the axes.
     if (zoom_.isZoomed()) {
@@ -370,7 +405,18 @@ void XYPlot::flush() {
     }
     // The new points may lie elsewhere: the cursor keeps to a computed one.
     if (cursorActive_) setCursorX(cursorX_);
+    settleChart();
     emit flushed();
+}
+
+void XYPlot::settleChart() {
+    // Qt Charts lays relabelled axes out on a later pass of the event loop, and the scene only
+    // then sends the views what its items changed: each of those passes came after the window's
+    // pending repaint and painted the chart again (three times a cycle, each a whole chart's
+    // worth of lines and labels). Done now, the one repaint to come draws the cycle whole.
+    QCoreApplication::sendPostedEvents(chart_, QEvent::LayoutRequest);
+    if (QGraphicsScene* scene = chart_->scene())
+        QCoreApplication::sendPostedEvents(scene, QEvent::MetaCall);
 }
 
 std::optional<XYPlot::View> XYPlot::dataBounds() const {

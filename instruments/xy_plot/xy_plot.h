@@ -214,7 +214,8 @@ public slots:
                   XYPlotTheme theme = XYPlotTheme::Dark);
 
 signals:
-    // After pending points have been handed to the chart.
+    // After pending points have been handed to the chart, or found to be the points it draws
+    // already (then nothing is replaced, fitted or repainted).
     void flushed();
     void viewChanged();
 
@@ -233,6 +234,9 @@ private:
     QList<QPointF> drawnPoints(int index) const;
 
     void scheduleFlush();
+    // Has the chart lay itself out and the scene hand the views what changed, at once, so that
+    // a flush is painted in one repaint.
+    void settleChart();
     void applyChannelLook(int index);
     void fitAxes();
     void setView(const View& view);

@@ -1,8 +1,13 @@
 // The start state, "calcul", the settings a cycle reads, and the knobs' selection.
+#include <QChart>
 #include <QTest>
 #include <QTimer>
+#include <QXYSeries>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <tuple>
+#include <utility>
 
 #include "engine/beamforming_engine.h"
 #include "tests/support/form_fixture.h"
@@ -56,6 +61,54 @@ TEST_F(FormCycleTest, TwoCalculsInARowShowTheSame) {
     const ChartContents first = contentsOf(form);
     clickCalcul();
     EXPECT_EQ(contentsOf(form), first);
+}
+
+// Whether two curves are the same numbers, point for point (QPointF's own == is fuzzy).
+bool sameCurve(const QList<QPointF>& a, const QList<QPointF>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](QPointF p, QPointF q) {
+        return p.x() == q.x() && (p.y() == q.y() || (std::isnan(p.y()) && std::isnan(q.y())));
+    });
+}
+
+// A series takes new points only from a calcul that changed them: a replace costs Qt Charts a
+// stroked outline of the curve and the chart a repaint.
+TEST_F(FormCycleTest, ACalculReplacesOnlyTheCurvesItChanged) {
+    clickCalcul();
+    waitForCharts();
+    std::map<std::pair<Chart, int>, int> replaced;
+    for (const Chart chart : {Chart::BeamPatterns, Chart::Envelope, Chart::PolarTrace}) {
+        const QList<QAbstractSeries*> series = plot(chart).chart()->series();
+        for (qsizetype i = 0; i < series.size(); ++i) {
+            const std::pair<Chart, int> key{chart, static_cast<int>(i)};
+            replaced[key] = 0;
+            QObject::connect(static_cast<QXYSeries*>(series[i]), &QXYSeries::pointsReplaced,
+                             [&replaced, key] { ++replaced[key]; });
+        }
+    }
+    ASSERT_EQ(replaced.size(), 18U);
+
+    clickCalcul();
+    waitForCharts();
+    for (const auto& [key, count] : replaced)
+        EXPECT_EQ(count, 0) << chartRoleName(key.first) << " " << key.second << ", same points";
+
+    // The third beam's phase, one step from the keyboard: its pattern and the sums change.
+    const ChartContents before = contentsOf(form);
+    const int phase = bar(6)->value();
+    QTest::keyClick(bar(6), Qt::Key_PageDown);
+    ASSERT_NE(bar(6)->value(), phase);
+    clickCalcul();
+    waitForCharts();
+    const ChartContents after = contentsOf(form);
+    int changed = 0;
+    for (const auto& [key, count] : replaced) {
+        const bool differs = !sameCurve(before.at(key), after.at(key));
+        changed += differs ? 1 : 0;
+        EXPECT_EQ(count, differs ? 1 : 0) << chartRoleName(key.first) << " " << key.second;
+        EXPECT_EQ(plot(key.first).displayedCount(key.second), after.at(key).size());
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_LT(changed, 18) << "no curve kept: the case shows nothing";
 }
 
 // Every slider set to a value of its own, so that a slider read for the wrong beam or the wrong

@@ -121,6 +121,86 @@ TEST_F(XYPlotTest, ClearedChannelIsEmptyAfterTheFlush) {
     EXPECT_EQ(plot.displayedCount(0), 0);
 }
 
+// Channel 6 with a gap (not-a-number), as a curve floored out of range may have.
+void gappedLobe(XYPlotChannel& channel, double lastY) {
+    channel.clear();
+    channel.addXY(0.0, -12.5);
+    channel.addXY(16.0, std::nan(""));
+    channel.addXY(32.0, lastY);
+}
+
+// What a cycle after the first does to channel 6 (the other channels get their points again).
+struct RepeatedCycle {
+    const char* name;
+    std::function<void(XYPlotChannel&)> refill;
+    bool replaced;  // whether channel 6's series must take the new points
+};
+
+class XYPlotRepeatedCycle : public XYPlotTest,
+                            public ::testing::WithParamInterface<RepeatedCycle> {};
+
+// A series takes a cycle's points only where they differ from what it draws: a replace costs Qt
+// Charts a stroked outline and the chart a repaint. The cycle is announced either way, since
+// tests, the snapshot and the benchmarks wait for it.
+TEST_P(XYPlotRepeatedCycle, ReplacesOnlyTheSeriesWhosePointsDiffer) {
+    fillBeams();
+    gappedLobe(plot.channel(6), -30.0);
+    waitForFlush(flushed, 1);
+    const QList<QAbstractSeries*> series = plot.chart()->series();
+    std::vector<int> replaced(series.size(), 0);
+    for (qsizetype k = 0; k < series.size(); ++k) {
+        QObject::connect(static_cast<QXYSeries*>(series[k]), &QXYSeries::pointsReplaced,
+                         [&replaced, k] { ++replaced[static_cast<std::size_t>(k)]; });
+    }
+    QSignalSpy viewChanged{&plot, &XYPlot::viewChanged};
+
+    fillBeams();
+    GetParam().refill(plot.channel(6));
+    waitForFlush(flushed, 2);
+
+    std::vector<int> expected(series.size(), 0);
+    expected[6] = GetParam().replaced ? 1 : 0;
+    EXPECT_EQ(replaced, expected);
+    const QList<QPointF> drawnPoints = static_cast<QXYSeries*>(series[6])->points();
+    ASSERT_EQ(drawnPoints.size(), plot.channel(6).count());
+    for (int i = 0; i < plot.channel(6).count(); ++i) {
+        const QPointF drawn = drawnPoints[i];
+        const QPointF wanted = plot.channel(6).point(i);
+        EXPECT_EQ(drawn.x(), wanted.x()) << i;
+        EXPECT_TRUE(drawn.y() == wanted.y() || (std::isnan(drawn.y()) && std::isnan(wanted.y())))
+            << i << ": " << drawn.y() << " drawn for " << wanted.y();
+    }
+    if (!GetParam().replaced) {
+        EXPECT_EQ(viewChanged.count(), 0) << "fitted for nothing new";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cycles, XYPlotRepeatedCycle,
+    ::testing::Values(
+        RepeatedCycle{"SamePointsGapIncluded", [](XYPlotChannel& c) { gappedLobe(c, -30.0); },
+                      false},
+        RepeatedCycle{"OnePointMoved", [](XYPlotChannel& c) { gappedLobe(c, -31.0); }, true},
+        // Within QPointF's fuzzy ==, which would call these points equal.
+        RepeatedCycle{"MovedByLessThanQPointFTolerance",
+                      [](XYPlotChannel& c) { gappedLobe(c, std::nextafter(-30.0, 0.0)); }, true},
+        RepeatedCycle{"GapFilled",
+                      [](XYPlotChannel& c) {
+                          c.clear();
+                          c.addXY(0.0, -12.5);
+                          c.addXY(16.0, -20.0);
+                          c.addXY(32.0, -30.0);
+                      },
+                      true},
+        RepeatedCycle{"OnePointFewer",
+                      [](XYPlotChannel& c) {
+                          c.clear();
+                          c.addXY(0.0, -12.5);
+                          c.addXY(16.0, std::nan(""));
+                      },
+                      true}),
+    [](const ::testing::TestParamInfo<RepeatedCycle>& info) { return info.param.name; });
+
 class XYPlotChannelOutOfRange : public XYPlotTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(XYPlotChannelOutOfRange, ThrowsNamingTheIndexAndTheCount) {
