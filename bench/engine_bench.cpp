@@ -1,6 +1,6 @@
 // Engine speed: the engine's own transforms, on each path of its lanes, against the literal
-// recursion and against FFTW. All compute the same levels; only the way the spectra are obtained
-// differs.
+// recursion and against FFTW. All run the same cycle; only the way the spectra are obtained
+// differs (the literal's levels are the engine's bit for bit, FFTW's differ in the last bits).
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -33,19 +33,28 @@ public:
         const int size = 1024;
         plan_ = fftw_plan_many_dft(1, &size, 32, in_, nullptr, 1, size, out_, nullptr, 1, size,
                                    FFTW_FORWARD, FFTW_MEASURE);
+        // One beam's transform, for an engine set to go one beam at a time.
+        onePlan_ = fftw_plan_dft_1d(size, in_, out_, FFTW_FORWARD, FFTW_MEASURE);
         // Planning wrote over the input: the padding's zeros go in afterwards, once.
         for (int i = 0; i < kPoints; ++i)
             in_[i][0] = in_[i][1] = 0.0;
     }
     ~FftwTransforms() override {
         fftw_destroy_plan(plan_);
+        fftw_destroy_plan(onePlan_);
         fftw_free(in_);
         fftw_free(out_);
     }
     void elementSamples(const Complex* column32, Complex* samples32) override {
         inverseFft(32, column32, samples32);
     }
-    void beamSpectrum(const Complex*, Complex*) override {}
+    void beamSpectrum(const Complex* samples32, Complex* spectrum1024) override {
+        for (int h = 0; h < 32; ++h) {
+            in_[h][0] = samples32[h].re;
+            in_[h][1] = samples32[h].im;
+        }
+        fftw_execute_dft(onePlan_, in_, reinterpret_cast<fftw_complex*>(spectrum1024));
+    }
     bool batchesBeams() const override { return true; }
     BeamSpectra allBeamSpectra(const double* sampleRe, const double* sampleIm) override {
         for (int beam = 0; beam < 32; ++beam) {
@@ -63,6 +72,7 @@ private:
     fftw_complex* in_;
     fftw_complex* out_;
     fftw_plan plan_;
+    fftw_plan onePlan_;
 };
 
 // Argument: the lanes, as an index into availableBeamLanes() (the last is the fastest).

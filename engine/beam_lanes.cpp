@@ -1,10 +1,11 @@
 #include "engine/beam_lanes.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
-#if defined(__x86_64__)
-#define HAVE_BEAM_LANES 1
+// HAVE_BEAM_LANES comes from the build, which compiles the paths only for x86-64.
+#if HAVE_BEAM_LANES
 void levelsOfLaneGroupSse2(const LaneGroupWork&);
 void levelsOfLaneGroupAvx2(const LaneGroupWork&);
 void levelsOfLaneGroupAvx512(const LaneGroupWork&);
@@ -75,16 +76,21 @@ namespace {
                                 " is not available on this processor");
 }
 
+#if HAVE_BEAM_LANES
 bool available(BeamLanes lanes) {
     for (BeamLanes path : availableBeamLanes()) {
         if (path == lanes) return lanes != BeamLanes::OneBeamAtATime;
     }
     return false;
 }
+#endif
 
 }  // namespace
 
 void levelsOfLaneGroup(BeamLanes lanes, const LaneGroupWork& work) {
+    // The kernels keep their butterflies in the scratch with aligned vector stores.
+    if (reinterpret_cast<std::uintptr_t>(work.scratch) % 64 != 0)
+        throw std::invalid_argument("beam lanes: the scratch is not 64-byte aligned");
 #if HAVE_BEAM_LANES
     switch (lanes) {
         case BeamLanes::Sse2:

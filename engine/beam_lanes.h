@@ -34,7 +34,7 @@ struct LaneGroupWork {
     const double* sinPhase;
     const std::int64_t* written;  // [beam]: -1 where the group writes the beam's levels, else 0
     const Complex* twiddles;      // kTwiddles: the kernels read no global table themselves
-    double* scratch;              // kLaneScratchDoubles, any contents
+    double* scratch;              // kLaneScratchDoubles, any contents, 64-byte aligned
     double* levels;               // [bin * 32 + beam]
     int firstBeam;                // a multiple of beamsPerGroup
 };

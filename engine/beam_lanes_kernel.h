@@ -2,9 +2,11 @@
 
 // The lane group's work, written once over a `Lanes` type that each path's file defines with
 // its vector width (see beam_lanes_path.cpp): D, U, S vectors of doubles and 64-bit integers,
-// kWidth, load, gather, loadMask, store, splat, sqrt, bits, fromBits, toDouble, pick, any. Nothing
-// here calls a function outside this header and log_core.h, and everything has internal linkage, so
-// the code built for one instruction set never stands in for another's.
+// kWidth, load, gather, loadMask, store, splat, sqrt, bits, fromBits, toDouble, pick, any.
+// Everything here has internal linkage and calls nothing inline from elsewhere (the standard
+// library's included): the code built for one instruction set never stands in for another's.
+// Its only calls out are to naturalLog and powerOfTen, built for every x86-64, for the rare
+// lanes they handle alone.
 #include "engine/beam_lanes.h"
 #include "engine/log_core.h"
 #include "engine/own_math.h"

@@ -47,11 +47,8 @@ void BeamformingEngine::setBeamWeights(const OperatorSettings& settings) {
     cosPhase_.fill(1.0);
     sinPhase_.fill(1.0);
     for (int beam = 0; beam < kShownBeams; ++beam) {
-        const int phase = settings.phasePosition[beam];
-        if (phase < 0 || phase >= kPhasePositions) {
-            throw std::out_of_range("phase position " + std::to_string(phase) + " of beam " +
-                                    std::to_string(beam) + " is outside 0..90");
-        }
+        // The sliders hold 0..90 degrees; a position beyond is the same direction a turn away.
+        const int phase = ((settings.phasePosition[beam] % 360) + 360) % 360;
         amplitude_[beam] = -static_cast<double>(settings.amplitudePosition[beam]) * 0.01;
         cosPhase_[beam] = kPhaseCosSin[phase].re;
         sinPhase_[beam] = kPhaseCosSin[phase].im;
@@ -60,6 +57,10 @@ void BeamformingEngine::setBeamWeights(const OperatorSettings& settings) {
 
 void BeamformingEngine::computeLevelsOfBeams(int first, int last, const OperatorSettings& settings,
                                              bool nullJammer) {
+    if (first < 0 || last >= kElements) {
+        throw std::out_of_range("computeLevelsOfBeams: beams " + std::to_string(first) + ".." +
+                                std::to_string(last) + " reach outside 0..31");
+    }
     setBeamWeights(settings);
     if (lanes == BeamLanes::OneBeamAtATime) {
         for (int beam = first; beam <= last; ++beam)

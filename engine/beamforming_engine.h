@@ -87,7 +87,7 @@ public:
     void computeLevelsOfBeams(int first, int last, const OperatorSettings& settings,
                               bool nullJammer);
     // One beam through the engine's TransformSet: the portable path, and the only one for a
-    // stand-in set of transforms.
+    // stand-in set of transforms that does not batch its beams.
     void computeBeamLevels(int beam, const OperatorSettings& settings, bool nullJammer);
     void computeEnvelope();
     void emitPolarTrace(int step, ChartPort& port) const;
@@ -99,7 +99,8 @@ public:
     // What the next cycles send; the computation is the same either way.
     TraceDetail traceDetail = TraceDetail::Sampled;
     // How the levels are computed: the fastest lanes this processor has for the engine's own
-    // transforms, one beam at a time through a stand-in set. Every choice gives the same bits.
+    // transforms and for a stand-in set that batches its beams, one beam at a time through any
+    // other. Every choice gives the same bits for the same transforms.
     BeamLanes lanes;
 
     using Matrix = std::array<std::array<Complex, kElements>, kElements>;

@@ -9,13 +9,14 @@
 // the double the formula beside it gives with glibc (engine/tables/print_constant_tables.cpp).
 
 constexpr int kTwiddleCount = 512;
-constexpr int kPhasePositions = 91;
+constexpr int kPhasePositions = 360;
 constexpr int kPolarDirections = 512;
 constexpr int kHannWeights = 32;
 
 // {cos, sin} of twiddleAngle(k, 1024), 2 pi k / 1024, for k < 512.
 extern const std::array<Complex, kTwiddleCount> kTwiddles;
-// {cos, sin} of a phase slider's position p (0..90 degrees): p * (1/360) * (2 pi).
+// {cos, sin} of a phase position p in whole degrees, p * (1/360) * (2 pi), over a whole turn:
+// the sliders hold 0..90; any other position is taken modulo 360.
 extern const std::array<Complex, kPhasePositions> kPhaseCosSin;
 // {cos, sin} of the direction of bin i < 512, theta = asin(i / 512): where the polar trace draws
 // it.

@@ -11,7 +11,7 @@
 // degree-14 odd polynomial). ln 0 = -inf, ln of a negative number or NaN is NaN, ln inf = inf.
 double naturalLog(double x);
 
-// 10^y, within 2 ulp for |y| <= 300: y ln 10 formed in double-double, then fdlibm's exp.
+// 10^y, within 1 ulp: y ln 10 formed in double-double, then fdlibm's exp.
 // 0 below about -323, inf above about 308.
 double powerOfTen(double y);
 

@@ -4,12 +4,14 @@
 //   g++ -std=c++20 -O2 -ffp-contract=off -I. engine/tables/print_constant_tables.cpp -o /tmp/t
 //   /tmp/t > engine/constant_tables.cpp && clang-format -i engine/constant_tables.cpp
 // It was run with glibc 2.36 on a processor with FMA. Its SSE2 versions
-// (GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4) print one value differently: the sine of a
-// phase of 48 degrees, 0x1.7c7d7a833bec2p-1 instead of ...c1p-1, which 50-digit arithmetic shows
-// to be the correctly rounded one (the true value lies 5.53e-17 from ...c1 and 5.57e-17 from
-// ...c2); the table holds ...c1. glibc's sin of twiddle 27's angle (both versions) is one ulp
-// above the nearest double, the exact value lying 4e-20 from the midpoint; the table keeps it, as
-// the literal recursion, which calls sin, must find the table's bits.
+// (GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4) print three phase sines one ulp away: at 48,
+// 297 and 342 degrees. By 50-digit arithmetic the nearest double is the FMA version's at 48 (the
+// exact value lies 5.53e-17 from it, 5.57e-17 from the other) and 342 degrees, the SSE2 version's
+// at 297 degrees: the committed file holds the nearest, the one line for 297 degrees edited by
+// hand (-0x1.c83201d3d2c6dp-1). Every value is the double nearest its formula's exact value but one: glibc's sine
+// of twiddle 27's angle (both versions) is one ulp above, the exact value lying 4e-20 from the
+// midpoint; the table keeps it, as the literal recursion, which calls sin, must find the table's
+// bits.
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -34,7 +36,7 @@ int main() {
         row(std::cos(angle), std::sin(angle));
     }
     std::printf("}};\n\nconst std::array<Complex, kPhasePositions> kPhaseCosSin = {{\n");
-    for (int position = 0; position < 91; ++position) {
+    for (int position = 0; position < 360; ++position) {
         const double phase = position * (1.0 / 360.0) * (2.0 * std::numbers::pi);
         row(std::cos(phase), std::sin(phase));
     }

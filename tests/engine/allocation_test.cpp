@@ -42,8 +42,10 @@ TEST(Allocation, CyclesMakeNoHeapAllocation) {
     OperatorSettings settings;
     settings.windowOn = true;
     CountingPort port;
-    engine->manualCycle(settings, port);  // first use builds the twiddle table, once
+    // Everything a cycle uses is made with the engine or committed: the first cycle allocates
+    // nothing either.
     const long before = allocations;
+    engine->manualCycle(settings, port);
     engine->manualCycle(settings, port);
     engine->scanCycle(settings, port);
     settings.interferenceAnalysis = true;
@@ -57,7 +59,7 @@ TEST(Allocation, MeasuresAfterAKnobStepMakeNoHeapAllocation) {
     Scene scene;
     scene.targetDegrees = 30;
     scene.jammerDegrees = 35;
-    analyseScene(scene, BeamSet().set());  // first use builds the twiddle table, once
+    analyseScene(scene, BeamSet().set());  // first use makes what the model keeps, once
     const long before = allocations;
     for (const bool window : {false, true}) {
         scene.windowOn = window;

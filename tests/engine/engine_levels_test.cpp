@@ -187,6 +187,8 @@ TEST_F(EngineFixture, EnvelopeIsTheBestShownBeamAndIgnoresBeams16To31) {
 TEST_F(EngineFixture, StagesRejectOutOfRangeArguments) {
     EXPECT_THROW(engine->computeBeamLevels(-1, settings, false), std::out_of_range);
     EXPECT_THROW(engine->computeBeamLevels(32, settings, false), std::out_of_range);
+    EXPECT_THROW(engine->computeLevelsOfBeams(-1, 2, settings, false), std::out_of_range);
+    EXPECT_THROW(engine->computeLevelsOfBeams(30, 32, settings, false), std::out_of_range);
     EXPECT_THROW(engine->emitPolarTrace(0, port), std::invalid_argument);
 }
 

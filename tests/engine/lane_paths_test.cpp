@@ -3,11 +3,13 @@
 // hashes committed once, which another processor or C library must reproduce.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/beam_lanes.h"
@@ -195,13 +197,17 @@ TEST(LanePaths, UnusualMagnitudesGiveTheScalarFormulasLevels) {
     amplitude.fill(1.0);
     cosPhase.fill(1.0);
     sinPhase.fill(1.0);
+    // Every third beam is not written: its rows must keep what they hold.
     alignas(64) std::array<std::int64_t, kElements> written;
-    written.fill(-1);
+    for (int beam = 0; beam < kElements; ++beam)
+        written[beam] = beam % 3 == 1 ? 0 : -1;
+    constexpr double kKept = 12345.0;
     std::vector<double> scratch(kLaneScratchDoubles), levels(kBins * kElements);
     for (const Layout& layout : layouts) {
         for (BeamLanes lanes : availableBeamLanes()) {
             if (lanes == BeamLanes::OneBeamAtATime) continue;
             SCOPED_TRACE(std::string(beamLanesName(lanes)) + ", " + layout.name);
+            std::fill(levels.begin(), levels.end(), kKept);
             LaneGroupWork work{nullptr,          nullptr,
                                amplitude.data(), cosPhase.data(),
                                sinPhase.data(),  written.data(),
@@ -214,13 +220,60 @@ TEST(LanePaths, UnusualMagnitudesGiveTheScalarFormulasLevels) {
             for (int i = 0; i < kBins * kElements; ++i) {
                 const double x = re[i] == 0.0 ? 0.0001 : re[i];
                 const double level =
-                    floorLevel(20.0 * naturalLog(std::sqrt(x * x + im[i] * im[i])) / kLn10);
+                    written[i % 32] == 0
+                        ? kKept
+                        : floorLevel(20.0 * naturalLog(std::sqrt(x * x + im[i] * im[i])) / kLn10);
                 ASSERT_EQ(std::bit_cast<std::uint64_t>(levels[i]),
                           std::bit_cast<std::uint64_t>(level))
                     << "re " << re[i] << " im " << im[i];
             }
         }
     }
+}
+
+// The envelope's linear values on the lanes, the ones only the scalar function handles (beyond
+// 10^±300, NaN) beside ordinary ones in the same vector: each as powerOfTen gives it.
+TEST(LanePaths, LinearValuesOfLevelsAreTheScalarFunctions) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double levelsDb[] = {-80.0, -60.0, 0.0,     -3.01,  6001.0,       -6001.0, inf,  -inf,
+                               -20.0, 1.5,   -7000.0, 7000.0, std::nan(""), -45.25,  12.0, -0.0};
+    constexpr int kCount = sizeof levelsDb / sizeof levelsDb[0];
+    for (BeamLanes lanes : availableBeamLanes()) {
+        if (lanes == BeamLanes::OneBeamAtATime) continue;
+        SCOPED_TRACE(beamLanesName(lanes));
+        alignas(64) std::array<double, kCount> linear{};
+        linearOfLevels(lanes, levelsDb, linear.data(), kCount);
+        for (int i = 0; i < kCount; ++i) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(linear[i]),
+                      std::bit_cast<std::uint64_t>(powerOfTen(0.05 * levelsDb[i])))
+                << levelsDb[i];
+        }
+    }
+}
+
+// Phases beyond the sliders' 0..90 degrees are the same directions a turn away.
+TEST(LanePaths, APhaseBeyondTheSlidersIsTakenModuloATurn) {
+    OperatorSettings inRange, beyond;
+    for (int g = 0; g < 16; ++g) {
+        inRange.phasePosition[g] = (g * 23) % 91;
+        beyond.phasePosition[g] =
+            inRange.phasePosition[g] + (g % 2 == 0 ? 360 * g : -360 * (g + 1));
+    }
+    beyond.phasePosition[15] = std::numeric_limits<int>::min();  // -128 modulo 360
+    inRange.phasePosition[15] = 232;
+    RecordingPort port;
+    auto a = std::make_unique<BeamformingEngine>();
+    auto b = std::make_unique<BeamformingEngine>();
+    a->manualCycle(inRange, port);
+    b->manualCycle(beyond, port);
+    EXPECT_TRUE(a->beamLevelDb() == b->beamLevelDb());
+}
+
+TEST(LanePaths, AScratchNotAlignedForTheWidestVectorsIsRefused) {
+    alignas(64) std::array<double, kLaneScratchDoubles + 1> scratch{};
+    LaneGroupWork work{};
+    work.scratch = scratch.data() + 1;
+    EXPECT_THROW(levelsOfLaneGroup(fastestBeamLanes(), work), std::invalid_argument);
 }
 
 }  // namespace

@@ -82,6 +82,15 @@ TEST(OwnMath, PowerOfTenOfSpecialValues) {
           Case{400.0, inf}, Case{-400.0, 0.0}, Case{inf, inf}, Case{-inf, 0.0}})
         EXPECT_EQ(powerOfTen(c.y), c.expected) << c.y;
     EXPECT_TRUE(std::isnan(powerOfTen(std::nan(""))));
+    // Beyond 10^±300, where 2^k is made in two steps: normal results, then subnormal ones.
+    for (double y = 300.0; y < 308.25; y += 0.0625)
+        EXPECT_LT(ulpsOff(powerOfTen(y), powl(10.0L, y)), 1.0) << y;
+    for (double y = -300.0; y > -307.5; y -= 0.0625)
+        EXPECT_LT(ulpsOff(powerOfTen(y), powl(10.0L, y)), 1.0) << y;
+    for (double y = -308.0; y > -323.0; y -= 0.25) {
+        const long double exact = powl(10.0L, y);
+        EXPECT_LE(std::fabs(powerOfTen(y) - exact), std::numeric_limits<double>::denorm_min()) << y;
+    }
 }
 
 TEST(OwnMath, LevelsDepartFromTheCLibrarysByFarLessThanAnyoneReads) {
