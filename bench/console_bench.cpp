@@ -66,8 +66,28 @@ void runPostedEvents() {
         QCoreApplication::sendPostedEvents();
 }
 
-// One click of the real button, its points through the real charts, until the charts have
-// repainted into the window's backing store as they do on screen: what the operator waits for.
+// A click of the real button, its points through the real charts, until the charts have
+// repainted into the window's backing store as they do on screen; the paints it took, or -1 (the
+// run marked) when the charts never drew, or drew new points (newPoints) without repainting all
+// three.
+int clickUntilRepainted(TForm1& form, const ChartPaints& paints, bool newPoints,
+                        benchmark::State& state) {
+    const int paintsBefore = paints.count;
+    ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    if (!watch.wait(5000)) {
+        state.SkipWithError("the charts never drew");
+        return -1;
+    }
+    runPostedEvents();
+    if (newPoints && paints.count - paintsBefore < 3) {
+        state.SkipWithError("a click with new points left a chart unpainted");
+        return -1;
+    }
+    return paints.count - paintsBefore;
+}
+
+// One click until the charts have repainted: what the operator waits for.
 // With whole curves the charts take 512 points a trace instead of 32 (64 for the polar trace).
 // newPoints switches the array's weighting window before each click (untimed), which changes
 // every curve of the three charts; without, each click repeats the last one.
@@ -90,19 +110,9 @@ void measureCalcul(benchmark::State& state, bool newPoints) {
             runPostedEvents();
             state.ResumeTiming();
         }
-        const int paintsBefore = paints.count;
-        ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
-        if (!watch.wait(5000)) {
-            state.SkipWithError("the charts never drew");
-            return;
-        }
-        runPostedEvents();
-        timedPaints += paints.count - paintsBefore;
-        if (newPoints && paints.count - paintsBefore < 3) {
-            state.SkipWithError("a click with new points left a chart unpainted");
-            return;
-        }
+        const int clickPaints = clickUntilRepainted(form, paints, newPoints, state);
+        if (clickPaints < 0) return;
+        timedPaints += clickPaints;
         // Also repaints the 32 sliders, knobs and pictures that did not change.
         if (wholeWindow) benchmark::DoNotOptimize(form.grab());
     }
@@ -148,19 +158,8 @@ void BM_ColdCycleAfterRepaint(benchmark::State& state) {
     RecordingPort port;
     for (auto _ : state) {
         state.PauseTiming();
-        const int paintsBefore = paints.count;
         form.CheckBox1->setChecked(!form.CheckBox1->isChecked());
-        ChartFlushWatch watch{form.iXYPlot1, form.iXYPlot2, form.iXYPlot3};
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
-        if (!watch.wait(5000)) {
-            state.SkipWithError("the charts never drew");
-            return;
-        }
-        runPostedEvents();
-        if (paints.count - paintsBefore < 3) {
-            state.SkipWithError("a click with new points left a chart unpainted");
-            return;
-        }
+        if (clickUntilRepainted(form, paints, true, state) < 0) return;
         port.calls.clear();
         state.ResumeTiming();
         engine->manualCycle(settings, port);
