@@ -71,19 +71,30 @@ const char* beamLanesName(BeamLanes lanes) {
 
 namespace {
 
-[[noreturn]] void refuse(BeamLanes lanes) {
+// One path's three entry points, built from the same source for its instruction set.
+struct LaneEntries {
+    void (*group)(const LaneGroupWork&);
+    void (*spectra)(const BeamSpectra&, const LaneGroupWork&);
+    void (*linear)(const double*, double*, int);
+};
+
+// The entry points of a path this processor can run; refused otherwise.
+const LaneEntries& entriesOf(BeamLanes lanes) {
+#if HAVE_BEAM_LANES
+    static const LaneEntries sse2{levelsOfLaneGroupSse2, levelsOfSpectraSse2, linearOfLevelsSse2};
+    static const LaneEntries avx2{levelsOfLaneGroupAvx2, levelsOfSpectraAvx2, linearOfLevelsAvx2};
+    static const LaneEntries avx512{levelsOfLaneGroupAvx512, levelsOfSpectraAvx512,
+                                    linearOfLevelsAvx512};
+    for (BeamLanes path : availableBeamLanes()) {
+        if (path != lanes) continue;
+        if (lanes == BeamLanes::Sse2) return sse2;
+        if (lanes == BeamLanes::Avx2) return avx2;
+        if (lanes == BeamLanes::Avx512) return avx512;
+    }
+#endif
     throw std::invalid_argument(std::string("beam lanes: path ") + beamLanesName(lanes) +
                                 " is not available on this processor");
 }
-
-#if HAVE_BEAM_LANES
-bool available(BeamLanes lanes) {
-    for (BeamLanes path : availableBeamLanes()) {
-        if (path == lanes) return lanes != BeamLanes::OneBeamAtATime;
-    }
-    return false;
-}
-#endif
 
 }  // namespace
 
@@ -91,55 +102,13 @@ void levelsOfLaneGroup(BeamLanes lanes, const LaneGroupWork& work) {
     // The kernels keep their butterflies in the scratch with aligned vector stores.
     if (reinterpret_cast<std::uintptr_t>(work.scratch) % 64 != 0)
         throw std::invalid_argument("beam lanes: the scratch is not 64-byte aligned");
-#if HAVE_BEAM_LANES
-    switch (lanes) {
-        case BeamLanes::Sse2:
-            return levelsOfLaneGroupSse2(work);
-        case BeamLanes::Avx2:
-            if (available(lanes)) return levelsOfLaneGroupAvx2(work);
-            break;
-        case BeamLanes::Avx512:
-            if (available(lanes)) return levelsOfLaneGroupAvx512(work);
-            break;
-        case BeamLanes::OneBeamAtATime:
-            break;
-    }
-#endif
-    refuse(lanes);
+    entriesOf(lanes).group(work);
 }
 
 void levelsOfSpectra(BeamLanes lanes, const BeamSpectra& spectra, const LaneGroupWork& work) {
-#if HAVE_BEAM_LANES
-    switch (lanes) {
-        case BeamLanes::Sse2:
-            return levelsOfSpectraSse2(spectra, work);
-        case BeamLanes::Avx2:
-            if (available(lanes)) return levelsOfSpectraAvx2(spectra, work);
-            break;
-        case BeamLanes::Avx512:
-            if (available(lanes)) return levelsOfSpectraAvx512(spectra, work);
-            break;
-        case BeamLanes::OneBeamAtATime:
-            break;
-    }
-#endif
-    refuse(lanes);
+    entriesOf(lanes).spectra(spectra, work);
 }
 
 void linearOfLevels(BeamLanes lanes, const double* levelsDb, double* linear, int count) {
-#if HAVE_BEAM_LANES
-    switch (lanes) {
-        case BeamLanes::Sse2:
-            return linearOfLevelsSse2(levelsDb, linear, count);
-        case BeamLanes::Avx2:
-            if (available(lanes)) return linearOfLevelsAvx2(levelsDb, linear, count);
-            break;
-        case BeamLanes::Avx512:
-            if (available(lanes)) return linearOfLevelsAvx512(levelsDb, linear, count);
-            break;
-        case BeamLanes::OneBeamAtATime:
-            break;
-    }
-#endif
-    refuse(lanes);
+    entriesOf(lanes).linear(levelsDb, linear, count);
 }

@@ -18,21 +18,12 @@ void BeamformingEngine::makeElementSignals() {
         for (int g = 0; g < kElements; ++g)
             columnIn_[g] = beamExcitation_[g][m];
         transforms_.elementSamples(columnIn_.data(), samples.data());
-        for (int h = 0; h < kElements; ++h)
-            signalsOfWindow_[0][h][m] = samples[h];
-    }
-    for (int h = 0; h < kElements; ++h) {
-        for (int m = 0; m < kElements; ++m) {
-            const Complex z = signalsOfWindow_[0][h][m];
-            signalsOfWindow_[1][h][m] = {z.re * apertureWindow_[h], z.im * apertureWindow_[h]};
-        }
-    }
-    for (int window = 0; window < 2; ++window) {
         for (int h = 0; h < kElements; ++h) {
-            for (int m = 0; m < kElements; ++m) {
-                signalRe_[window][h * kElements + m] = signalsOfWindow_[window][h][m].re;
-                signalIm_[window][h * kElements + m] = signalsOfWindow_[window][h][m].im;
-            }
+            const int at = h * kElements + m;
+            signalRe_[0][at] = samples[h].re;
+            signalIm_[0][at] = samples[h].im;
+            signalRe_[1][at] = samples[h].re * apertureWindow_[h];
+            signalIm_[1][at] = samples[h].im * apertureWindow_[h];
         }
     }
 }
@@ -62,30 +53,22 @@ void BeamformingEngine::computeLevelsOfBeams(int first, int last, const Operator
                                 std::to_string(last) + " reach outside 0..31");
     }
     setBeamWeights(settings);
-    if (lanes == BeamLanes::OneBeamAtATime) {
+    // The engine's own transforms run inside the lanes; a batching stand-in's spectra come whole;
+    // any other set goes one beam at a time.
+    const bool ownTransforms = &transforms_ == &fastTransforms();
+    BeamSpectra spectra;
+    if (lanes != BeamLanes::OneBeamAtATime && !ownTransforms)
+        spectra = transforms_.allBeamSpectra(signalRe_[window_].data(), signalIm_[window_].data());
+    if (lanes == BeamLanes::OneBeamAtATime || (!ownTransforms && spectra.re == nullptr)) {
         for (int beam = first; beam <= last; ++beam)
-            computeBeamLevels(beam, settings, nullJammer);
+            levelsOfOneBeam(beam, nullJammer);
         return;
     }
     for (int beam = 0; beam < kElements; ++beam) {
+        const bool shown = beam >= first && beam <= last;
         const bool suppressed = nullJammer && beam == active.jammer;
-        laneWritten_[beam] = beam >= first && beam <= last && !suppressed ? -1 : 0;
-        // Suppression overwrites whatever the beam would have shown.
-        if (suppressed && beam >= first && beam <= last) {
-            for (auto& row : beamLevelDb_)
-                row[beam] = kFloorDb;
-        }
-    }
-    // The engine's own transforms run inside the lanes; a batching stand-in's spectra come whole.
-    const bool ownTransforms = &transforms_ == &fastTransforms();
-    BeamSpectra spectra;
-    if (!ownTransforms) {
-        spectra = transforms_.allBeamSpectra(signalRe_[window_].data(), signalIm_[window_].data());
-        if (spectra.re == nullptr) {
-            for (int beam = first; beam <= last; ++beam)
-                computeBeamLevels(beam, settings, nullJammer);
-            return;
-        }
+        laneWritten_[beam] = shown && !suppressed ? -1 : 0;
+        if (shown && suppressed) flattenBeam(beam);
     }
     const int width = beamsPerGroup(lanes);
     LaneGroupWork work{signalRe_[window_].data(), signalIm_[window_].data(),
@@ -108,15 +91,24 @@ void BeamformingEngine::computeBeamLevels(int beam, const OperatorSettings& sett
         throw std::out_of_range("computeBeamLevels: beam " + std::to_string(beam) +
                                 " is outside 0..31");
     }
+    setBeamWeights(settings);
+    levelsOfOneBeam(beam, nullJammer);
+}
+
+void BeamformingEngine::flattenBeam(int beam) {
+    // Suppression overwrites whatever the beam would have shown.
+    for (auto& row : beamLevelDb_)
+        row[beam] = kFloorDb;
+}
+
+void BeamformingEngine::levelsOfOneBeam(int beam, bool nullJammer) {
     if (nullJammer && beam == active.jammer) {
-        // Suppression overwrites whatever the beam would have shown.
-        for (auto& row : beamLevelDb_)
-            row[beam] = kFloorDb;
+        flattenBeam(beam);
         return;
     }
-    setBeamWeights(settings);
     for (int h = 0; h < kElements; ++h)
-        columnIn_[h] = signalsOfWindow_[window_][h][beam];
+        columnIn_[h] = {signalRe_[window_][h * kElements + beam],
+                        signalIm_[window_][h * kElements + beam]};
     transforms_.beamSpectrum(columnIn_.data(), beamSpectrum_.data());
 
     const double amplitude = amplitude_[beam];

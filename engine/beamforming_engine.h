@@ -116,6 +116,9 @@ public:
 private:
     void makeElementSignals();
     void setBeamWeights(const OperatorSettings& settings);
+    // One beam's levels with the weights already set; the jammer flattened when asked.
+    void levelsOfOneBeam(int beam, bool nullJammer);
+    void flattenBeam(int beam);
     void clearCharts(ChartPort& port) const;
     void emitTraces(int firstBeam, int lastBeam, ChartPort& port) const;
     // The bins a trace takes: the design's step, or 1 for whole curves.
@@ -130,8 +133,8 @@ private:
     TransformSet& transforms_;
     Matrix beamExcitation_{};
     // The element signals depend on the window alone: made once for each state of it, and
-    // chosen by computeElementSignals. Split into real and imaginary parts for the lanes.
-    std::array<Matrix, 2> signalsOfWindow_{};  // [window on][h][m]
+    // chosen by computeElementSignals. [window on][h * 32 + m], split into real and imaginary
+    // parts as the lanes read them.
     alignas(64) std::array<std::array<double, kElements * kElements>, 2> signalRe_{};
     alignas(64) std::array<std::array<double, kElements * kElements>, 2> signalIm_{};
     int window_ = 0;

@@ -8,10 +8,10 @@
 // 297 and 342 degrees. By 50-digit arithmetic the nearest double is the FMA version's at 48 (the
 // exact value lies 5.53e-17 from it, 5.57e-17 from the other) and 342 degrees, the SSE2 version's
 // at 297 degrees: the committed file holds the nearest, the one line for 297 degrees edited by
-// hand (-0x1.c83201d3d2c6dp-1). Every value is the double nearest its formula's exact value but one: glibc's sine
-// of twiddle 27's angle (both versions) is one ulp above, the exact value lying 4e-20 from the
-// midpoint; the table keeps it, as the literal recursion, which calls sin, must find the table's
-// bits.
+// hand (-0x1.c83201d3d2c6dp-1). Every value is the double nearest its formula's exact value but
+// one: glibc's sine of twiddle 27's angle (both versions) is one ulp above, the exact value lying
+// 4e-20 from the midpoint; the table keeps it, as the literal recursion, which calls sin, must find
+// the table's bits.
 #include <cmath>
 #include <cstdio>
 #include <numbers>
